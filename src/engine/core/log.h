@@ -1,0 +1,53 @@
+// The game's log.
+#pragma once
+
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "engine/core/callback.h"
+#include "engine/core/service.h"
+
+namespace spdlog {
+class logger;
+}
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error, Exception };
+
+/// Every line goes to the log file and to the listeners. The game writes ordinary traces at error level, so only
+/// exceptions reach the terminal.
+class Log : public Service<Log> {
+public:
+    void openFile(const std::filesystem::path& file);
+    void write(LogLevel level, std::string_view text);
+    int exceptionCount() const { return exceptionCount_; }
+
+    /// Lines that a listener itself writes are not passed to the listeners again.
+    Listeners<LogLevel, std::string_view> onLine;
+
+private:
+    std::shared_ptr<spdlog::logger> file_;
+    int exceptionCount_ = 0;
+    bool notifying_ = false;
+};
+
+template <class... Args>
+void logInfo(fmt::format_string<Args...> format, Args&&... args) {
+    Log::get().write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void logWarning(fmt::format_string<Args...> format, Args&&... args) {
+    Log::get().write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void logError(fmt::format_string<Args...> format, Args&&... args) {
+    Log::get().write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/engine.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/device.h"
+#include "engine/core/errors.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/routine.h"
+#include "engine/core/timers.h"
+#include "engine/core/tween.h"
+#include "engine/io/prefs.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+namespace {
+
+/// Tells the behaviours something about the application. No frame may follow, so what they write is saved at once.
+void announce(const std::function<void(Behaviour&)>& news) {
+    Scene::get().eachBehaviour(news);
+    Prefs::get().commit();
+}
+
+}  // namespace
+
+Engine::Engine(const EngineOptions& options) {
+    Device& device = Device::get();
+    device.dataFolder = options.dataFolder;
+    device.assetsFolder = options.assetsFolder;
+    device.applicationVersion = options.applicationVersion;
+    device.screenSize = options.screenSize;
+
+    std::error_code failure;
+    std::filesystem::create_directories(options.dataFolder, failure);
+    if (failure)
+        throw FatalError(options.dataFolder.string() + ": cannot make the data folder (" + failure.message() + ")");
+    Prefs::get().open(options.dataFolder / "prefs.sqlite");
+    Log::get().openFile(options.dataFolder / "cuebright.log");
+
+    Random::get().seed(options.seed);
+    if (options.unixTime) Clock::get().setUnixTime(*options.unixTime);
+
+    // Components
+}
+
+Engine::~Engine() {
+    // The game's objects go first, while every service that they use still stands.
+    Scene::get().clear();
+    Graveyard::get().clear();
+}
+
+void Engine::frame(double realSeconds) {
+    Clock& clock = Clock::get();
+    Scene& scene = Scene::get();
+    clock.beginFrame(realSeconds);
+    scene.finishLoading();
+
+    Input::get().beginFrame();
+
+    while (clock.nextFixedStep()) {
+        scene.eachBehaviour(&Behaviour::fixedUpdate);
+    }
+
+    scene.eachBehaviour(&Behaviour::update);
+
+    GameTimers::get().tick();
+    Routines::get().tick();
+
+    UiTimers::get().tick();
+    Tweens::get().tick();
+
+    Prefs::get().commit();
+    Graveyard::get().clear();
+}
+
+void Engine::setFocused(bool focused) {
+    announce([=](Behaviour& behaviour) { behaviour.onApplicationFocus(focused); });
+}
+
+void Engine::setPaused(bool paused) {
+    announce([=](Behaviour& behaviour) { behaviour.onApplicationPause(paused); });
+}
+
+void Engine::quit() { announce(&Behaviour::onApplicationQuit); }
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+// One run of the game: its services, and the order of a frame.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/core/service.h"
+
+namespace engine {
+
+struct EngineOptions {
+    std::filesystem::path dataFolder;
+    std::filesystem::path assetsFolder;
+    std::string applicationVersion;
+    PixelSize screenSize{1280, 720};
+    std::uint64_t seed = 0;
+    /// Where the device's clock starts; without it, it is the machine's.
+    std::optional<std::int64_t> unixTime;
+};
+
+/// While an Engine stands, `Clock::get()`, `Scene::get()` and the other services are its own. It needs no display;
+/// a host (the window, the test driver) feeds it input, calls `frame` and draws when it wants to.
+class Engine {
+public:
+    explicit Engine(const EngineOptions& options);
+    ~Engine();
+
+    /// Everything but drawing. Only a FatalError gets out.
+    void frame(double realSeconds);
+
+    void setFocused(bool focused);
+    void setPaused(bool paused);
+    /// Tells the game that it is ending and saves what it then writes.
+    void quit();
+
+private:
+    ServiceScope services_;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+// Whole files.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Nothing when the file is missing or unreadable.
+std::optional<std::string> readFile(const std::filesystem::path& file);
+
+/// Replaces the file wholly or not at all, making its folders. Throws std::filesystem::filesystem_error.
+void writeFile(const std::filesystem::path& file, std::string_view bytes);
+
+/// A new, empty folder that goes, with what is in it, when this object does.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+// Pixels. A texture needs no GL until it is first drawn.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+/// Rows from the top, four bytes a pixel: red, green and blue premultiplied, then opacity.
+struct Bitmap {
+    PixelSize size{0, 0};
+    std::vector<std::uint8_t> pixels;
+
+    Bitmap() = default;
+    explicit Bitmap(PixelSize extent) : size(extent), pixels(size_t(extent.x) * extent.y * 4) {}
+
+    std::uint8_t* at(int x, int y) { return &pixels[(size_t(y) * size.x + x) * 4]; }
+    const std::uint8_t* at(int x, int y) const { return &pixels[(size_t(y) * size.x + x) * 4]; }
+};
+
+/// The renderer's copy of a texture.
+struct GpuTexture;
+
+class Texture {
+public:
+    /// From the bytes of a PNG or JPEG file, which are decoded when first drawn.
+    explicit Texture(std::string encoded) : encoded_(std::move(encoded)) {}
+    /// From pixels that may still change, such as a page of glyphs.
+    explicit Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
+
+    const std::string& encoded() const { return encoded_; }
+    const Bitmap& bitmap() const { return bitmap_; }
+    /// The pixels, for writing to the rows from `firstRow` up to `endRow`; these are sent again at the next draw.
+    Bitmap& edit(int firstRow, int endRow) {
+        staleRows = {std::min(staleRows.x, firstRow), std::max(staleRows.y, endRow)};
+        return bitmap_;
+    }
+
+    // The renderer's
+    static constexpr glm::ivec2 kNoRows{1 << 30, 0};
+    mutable std::shared_ptr<GpuTexture> gpu;
+    mutable glm::ivec2 staleRows = kNoRows;
+
+private:
+    std::string encoded_;
+    Bitmap bitmap_;
+};
+
+}  // namespace engine

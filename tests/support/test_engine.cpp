@@ -1,0 +1,24 @@
+#include "support/test_engine.h"
+
+#include <cmath>
+
+std::filesystem::path shippedContent() { return CUEBRIGHT_CONTENT; }
+
+void TestEngine::restart() {
+    engine_.reset();
+    engine_.emplace(engine::EngineOptions{.dataFolder = dataFolder(), .assetsFolder = shippedContent(), .seed = 1});
+}
+
+void TestEngine::run(double seconds) {
+    for (long left = std::lround(seconds / kFrame); left > 0; --left) frame();
+}
+
+void TestEngine::touch(engine::TouchPhase phase, engine::Vec2 position) {
+    engine::Input::get().report(phase, position);
+    frame();
+}
+
+std::filesystem::path TestEngine::writeBundle(const std::string& name, const engine::Bundle::Files& files) const {
+    engine::writeFile(dataFolder() / name, engine::Bundle::archive(files));
+    return dataFolder() / name;
+}

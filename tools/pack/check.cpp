@@ -1,0 +1,38 @@
+#include "pack/check.h"
+
+#include "app/wiring.h"
+#include "engine/engine.h"
+#include "engine/io/files.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+#include "pack/sources.h"
+
+namespace pack {
+using namespace engine;
+namespace {
+
+/// Builds every scene and template under a sleeping node: components read their data, but nothing wakes.
+void checkTemplates(Bundle& bundle) {
+    Node& bench = Scene::get().root().addChild("check");
+    bench.setActive(false);
+    for (const std::string& name : bundle.names()) {
+        if (name.ends_with(".prefab")) Template(bundle, name).instantiate(bench);
+        if (name.ends_with(".scene")) Template(bundle, name).fill(bench.addChild(name));
+    }
+    bench.destroy();
+}
+
+}  // namespace
+
+void checkContent(const std::filesystem::path& packed) {
+    const TemporaryFolder data;
+    const Engine engine({.dataFolder = data.path(), .assetsFolder = packed});
+    app::registerComponents();
+
+    for (const auto& file : filesIn(packed, ".bundle")) {
+        Bundle bundle(file);
+        checkTemplates(bundle);
+    }
+}
+
+}  // namespace pack
