@@ -1,9 +1,10 @@
 #include "app/wiring.h"
 
 #include "engine/scene/template.h"
+#include "framework/sound/sound_manager.h"
 
 namespace app {
 
-void registerComponents() {}
+void registerComponents() { engine::ComponentTypes::get().add<SoundManager>("soundManager"); }
 
 }  // namespace app

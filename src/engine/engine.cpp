@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/core/device.h"
 #include "engine/core/errors.h"
@@ -11,6 +12,7 @@
 #include "engine/core/tween.h"
 #include "engine/io/prefs.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/template.h"
 
 namespace engine {
 namespace {
@@ -41,6 +43,7 @@ Engine::Engine(const EngineOptions& options) {
     if (options.unixTime) Clock::get().setUnixTime(*options.unixTime);
 
     // Components
+    ComponentTypes::get().add<AudioSource>("audioSource");
 }
 
 Engine::~Engine() {
@@ -69,6 +72,7 @@ void Engine::frame(double realSeconds) {
     UiTimers::get().tick();
     Tweens::get().tick();
 
+    Audio::get().endFrame();
     Prefs::get().commit();
     Graveyard::get().clear();
 }
@@ -78,6 +82,7 @@ void Engine::setFocused(bool focused) {
 }
 
 void Engine::setPaused(bool paused) {
+    Audio::get().setSuspended(paused);
     announce([=](Behaviour& behaviour) { behaviour.onApplicationPause(paused); });
 }
 

@@ -31,6 +31,11 @@ public:
         return get().bundle(abName).load<T>(path.filename());
     }
 
+    /// For the few assets that may be missing. Their bundle may not.
+    static bool HasAsset(const std::filesystem::path& path, const std::string& abName) {
+        return get().bundle(abName).has(path.filename());
+    }
+
     /// A new instance of an effect or cue model, at the top level of the scene. The caller destroys it.
     static engine::Node& GetEffect(const std::string& name, double scale);
     static engine::Node& GetUIEffect(const std::string& uipackage, const std::string& name, double scale);

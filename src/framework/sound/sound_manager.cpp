@@ -1,0 +1,114 @@
+#include "framework/sound/sound_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/io/prefs.h"
+#include "framework/resources/res_manager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFullVolumeAbove = 0.95f;
+constexpr float kSilentBelow = 0.05f;
+
+float snapped(float volume) {
+    if (volume > kFullVolumeAbove) return 1;
+    return volume < kSilentBelow ? 0 : volume;
+}
+
+}  // namespace
+
+void SoundManager::start() {
+    curMusicStatus = curSoundStatus = SoundStatus::Ready;
+    btnClip = GetEffectClip(SoundConfig.NorBtn);
+    buyBtnClip = GetEffectClip(SoundConfig.BuyBtn);
+    SetMusicMute(Prefs::get().getInt("music") == 1);
+    SetSoundMute(Prefs::get().getInt("sound") == 1);
+    AddEventListener();
+}
+
+void SoundManager::AddEventListener() {
+    EventManager::GetInstance().AddEventListener(EventSet::SOUND_MUSIC, {this, &SoundManager::SetMusicMute});
+    EventManager::GetInstance().AddEventListener(EventSet::SOUND_EFFECT, {this, &SoundManager::SetSoundMute});
+}
+
+void SoundManager::RemoveEventListener() {
+    EventManager::GetInstance().RemoveEventListener(EventSet::SOUND_MUSIC, {this, &SoundManager::SetMusicMute});
+    EventManager::GetInstance().RemoveEventListener(EventSet::SOUND_EFFECT, {this, &SoundManager::SetSoundMute});
+}
+
+void SoundManager::OnPlaySound(const std::string& name, bool isLoop, float volume) {
+    if (GetSoundStatus()) return;
+    OnModifySoundVolume(volume);
+    curSoundStatus = SoundStatus::Playing;
+
+    const Clip clip = GetEffectClip(name);
+    if (!clip) return;
+    if (!isLoop) return made(m_defaultSoundSource).playOneShot(clip);
+
+    AudioSource& source = made(m_loopSoundSource);
+    source.clip = clip;
+    source.loop = true;
+    source.setVolume(m_soundVolume);
+    source.play();
+}
+
+void SoundManager::OnPlayMusic(const std::string& name, bool isLoop) {
+    curMusicStatus = SoundStatus::Playing;
+    AudioSource& source = made(m_defaultMusicSource);
+    if (source.mute()) return;
+
+    logInfo("clipName:{}", name);
+    const Clip clip = GetAudioClip(GameConst::AUDIO_MUSIC, name);
+    if (!clip) return;
+    if (source.clip == clip) logError("{}same clip:{}", isLoop ? "True" : "False", clip->name());
+    source.clip = clip;
+    source.loop = isLoop;
+    source.play();
+}
+
+void SoundManager::OnStopSound() {
+    curSoundStatus = SoundStatus::Stop;
+    made(m_loopSoundSource).stop();
+}
+
+void SoundManager::OnStopMusic() {
+    curMusicStatus = SoundStatus::Stop;
+    made(m_defaultMusicSource).stop();
+}
+
+void SoundManager::SetMusicMute(const EventData& isMute) { made(m_defaultMusicSource).setMute(std::get<bool>(isMute)); }
+
+void SoundManager::SetSoundMute(const EventData& isMute) { made(m_defaultSoundSource).setMute(std::get<bool>(isMute)); }
+
+void SoundManager::OnModifySoundVolume(float data) {
+    m_soundVolume = snapped(data);
+    made(m_defaultSoundSource).setVolume(m_soundVolume);
+}
+
+void SoundManager::OnModifyMusicVolume(float data) {
+    m_musicVolue = snapped(data);
+    made(m_defaultMusicSource).setVolume(m_musicVolue);
+}
+
+SoundManager::Clip SoundManager::GetEffectClip(const std::string& name) {
+    return GetAudioClip(GameConst::AUDIO_SOUND, name);
+}
+
+AudioSource& SoundManager::made(Handle<AudioSource>& source) {
+    if (!source) source = &node().add<AudioSource>();
+    return *source;
+}
+
+SoundManager::Clip SoundManager::GetAudioClip(const std::string& folder, const std::string& name) {
+    const std::string key(trim(name));
+    if (const auto cached = m_audioClipList.find(key); cached != m_audioClipList.end()) return cached->second;
+
+    const std::string path = "Assets/_Resources/" + folder + "/" + key + GameConst::AUDIO_SUFIXX;
+    if (!KV::ResManager::HasAsset(path, GameConst::AUDIO_ABNAME)) {
+        logError("加载声音错误：{}", path);
+        return nullptr;
+    }
+    return m_audioClipList[key] = KV::ResManager::LoadAsset<AudioClip>(path, GameConst::AUDIO_ABNAME);
+}

@@ -1,0 +1,72 @@
+// The sound player: effects, one looping effect and the music, under the player's two mute settings.
+// The scene owns it (<soundManager/>); reach it through SoundManager::Instance().
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "framework/event_manager.h"
+#include "framework/sound/singleton.h"
+#include "framework/sound/sound_config.h"
+
+/// What was last asked for, not what is heard: an effect that has died away leaves it at Playing.
+enum class SoundStatus { Ready, Playing, Stop };
+
+class SoundManager : public Singleton<SoundManager> {
+public:
+    static constexpr const char* kTypeName = "SoundManager";
+    using Clip = std::shared_ptr<const engine::AudioClip>;
+
+    ::SoundConfig SoundConfig;
+
+    /// Dropped while effects are muted. The volume also becomes that of the one-shots that are still sounding.
+    void OnPlaySound(const std::string& name, bool isLoop = false, float volume = 1);
+    /// Dropped while the music is muted. The music that is already playing starts again.
+    void OnPlayMusic(const std::string& name, bool isLoop);
+    /// Stops the looping effect only.
+    void OnStopSound();
+    void OnStopMusic();
+
+    /// Each takes a bool: muted. What is muted runs on unheard, except that a looping effect stays audible.
+    void SetMusicMute(const EventData& isMute);
+    void SetSoundMute(const EventData& isMute);
+    /// Whether effects are muted.
+    bool GetSoundStatus() const { return m_defaultSoundSource && m_defaultSoundSource->mute(); }
+
+    /// Volumes near 0 and 1 snap to them.
+    void OnModifySoundVolume(float data);
+    void OnModifyMusicVolume(float data);
+
+    const Clip& BuyBtnClip() const { return buyBtnClip; }
+    SoundStatus CurSoundStatus() const { return curSoundStatus; }
+    SoundStatus CurMusicStatus() const { return curMusicStatus; }
+
+    /// Begin and end following the mute settings.
+    void AddEventListener();
+    void RemoveEventListener();
+
+    /// The effect of that name, for playing on another source. A missing one is logged, and null.
+    Clip GetEffectClip(const std::string& name);
+
+private:
+    void start() override;
+    void onDestroy() override { RemoveEventListener(); }
+
+    /// Sources are made on first use, because other components ask for sounds before this one has woken.
+    engine::AudioSource& made(engine::Handle<engine::AudioSource>& source);
+    Clip GetAudioClip(const std::string& folder, const std::string& name);
+
+    engine::Handle<engine::AudioSource> m_defaultSoundSource;
+    engine::Handle<engine::AudioSource> m_loopSoundSource;
+    engine::Handle<engine::AudioSource> m_defaultMusicSource;
+    float m_soundVolume = 1;
+    float m_musicVolue = 1;
+    Clip btnClip;
+    Clip buyBtnClip;
+    /// Effects and musics alike, by name.
+    std::map<std::string, Clip> m_audioClipList;
+    SoundStatus curMusicStatus = SoundStatus::Ready;
+    SoundStatus curSoundStatus = SoundStatus::Ready;
+};
