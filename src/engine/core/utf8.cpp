@@ -1,0 +1,23 @@
+#include "engine/core/utf8.h"
+
+#include <bit>
+
+namespace engine {
+
+char32_t takeCharacter(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    text.remove_prefix(1);
+    const int length = std::countl_one(lead);
+    if (length == 0) return lead;
+    if (length == 1 || length > 4) return kReplacementCharacter;
+
+    char32_t character = lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i, text.remove_prefix(1)) {
+        if (text.empty() || (text.front() & 0xC0) != 0x80) return kReplacementCharacter;
+        character = character << 6 | (text.front() & 0x3F);
+    }
+    constexpr char32_t kLeastOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+    return character >= kLeastOfLength[length] ? character : kReplacementCharacter;
+}
+
+}  // namespace engine
