@@ -10,6 +10,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/timers.h"
 #include "engine/core/tween.h"
+#include "engine/io/http.h"
 #include "engine/io/prefs.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
@@ -71,6 +72,8 @@ void Engine::frame(double realSeconds) {
 
     UiTimers::get().tick();
     Tweens::get().tick();
+
+    Http::get().poll();
 
     Audio::get().endFrame();
     Prefs::get().commit();

@@ -1,0 +1,167 @@
+#include "engine/io/http.h"
+
+#include <curl/curl.h>
+#include <fmt/core.h>
+
+#include <cmath>
+#include <list>
+
+#include "engine/core/device.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kProtocols = "http,https";
+constexpr long kMostRedirects = 8;
+constexpr int kLongestNapMs = 100;
+
+std::string escape(const std::string& text) {
+    const std::unique_ptr<char, decltype(&curl_free)> escaped(curl_easy_escape(nullptr, text.c_str(), int(text.size())),
+                                                              curl_free);
+    return escaped.get();
+}
+
+std::string encode(const HttpForm& form) {
+    std::string body;
+    for (const auto& [name, value] : form) body += (body.empty() ? "" : "&") + escape(name) + "=" + escape(value);
+    return body;
+}
+
+size_t append(char* bytes, size_t, size_t count, void* body) {
+    static_cast<std::string*>(body)->append(bytes, count);
+    return count;
+}
+
+/// One exchange, which is under way for as long as this stands.
+class Transfer {
+public:
+    Transfer(CURLM* multi, const HttpCall& call, std::weak_ptr<std::optional<HttpAnswer>> answer)
+        : multi_(multi), answer_(std::move(answer)) {
+        set(CURLOPT_URL, call.url.c_str());
+        set(CURLOPT_PROTOCOLS_STR, kProtocols);
+        set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        set(CURLOPT_FOLLOWLOCATION, 1L);
+        set(CURLOPT_MAXREDIRS, kMostRedirects);
+        set(CURLOPT_SSL_VERIFYPEER, 1L);
+        set(CURLOPT_SSL_VERIFYHOST, 2L);
+        // Otherwise giving up on a request waits for its name look-up, and the game with it.
+        set(CURLOPT_QUICK_EXIT, 1L);
+        set(CURLOPT_WRITEFUNCTION, append);
+        set(CURLOPT_WRITEDATA, &body_);
+        set(CURLOPT_PRIVATE, this);
+        if (call.form) set(CURLOPT_COPYPOSTFIELDS, encode(*call.form).c_str());
+        if (call.timeout) set(CURLOPT_TIMEOUT_MS, long(std::ceil(*call.timeout * 1000)));
+        if (call.stallTimeout) {
+            set(CURLOPT_CONNECTTIMEOUT, long(*call.stallTimeout));
+            set(CURLOPT_LOW_SPEED_TIME, long(*call.stallTimeout));
+            set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        }
+        curl_multi_add_handle(multi_, easy_);
+    }
+    ~Transfer() {
+        curl_multi_remove_handle(multi_, easy_);
+        curl_easy_cleanup(easy_);
+    }
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    bool wanted() const { return !answer_.expired(); }
+
+    void finish(CURLcode result) {
+        long status = 0;
+        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+        HttpAnswer& answer = std::exchange(answer_, {}).lock()->emplace();
+        if (result != CURLE_OK) {
+            answer.error = curl_easy_strerror(result);
+        } else if (status / 100 != 2) {
+            answer.error = fmt::format("HTTP status {}", status);
+        } else {
+            answer.body = std::move(body_);
+        }
+    }
+
+private:
+    template <class T>
+    void set(CURLoption option, T value) {
+        curl_easy_setopt(easy_, option, value);
+    }
+
+    CURLM* multi_;
+    CURL* easy_ = curl_easy_init();
+    std::weak_ptr<std::optional<HttpAnswer>> answer_;
+    std::string body_;
+};
+
+}  // namespace
+
+class Http::Transfers {
+public:
+    Transfers() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi_ = curl_multi_init();
+    }
+    ~Transfers() {
+        running_.clear();
+        curl_multi_cleanup(multi_);
+        curl_global_cleanup();
+    }
+
+    bool idle() const { return running_.empty(); }
+    void start(const Order& order) { running_.emplace_back(multi_, order.call, order.answer); }
+    void napUntilNews() { curl_multi_poll(multi_, nullptr, 0, kLongestNapMs, nullptr); }
+
+    void advance() {
+        dropUnwanted();
+        int count = 0;
+        curl_multi_perform(multi_, &count);
+        while (const CURLMsg* ended = curl_multi_info_read(multi_, &count)) {
+            void* transfer = nullptr;
+            curl_easy_getinfo(ended->easy_handle, CURLINFO_PRIVATE, &transfer);
+            static_cast<Transfer*>(transfer)->finish(ended->data.result);
+        }
+        dropUnwanted();
+    }
+
+private:
+    void dropUnwanted() {
+        running_.remove_if([](const Transfer& transfer) { return !transfer.wanted(); });
+    }
+
+    CURLM* multi_;
+    std::list<Transfer> running_;
+};
+
+HttpRequest::HttpRequest(HttpCall call) : answer_(std::make_shared<std::optional<HttpAnswer>>()) {
+    Http::get().unsent_.push_back({std::move(call), answer_});
+}
+
+Wait HttpRequest::finished() const {
+    return Wait([this] { return done(); });
+}
+
+Http::Http() = default;
+Http::~Http() = default;
+
+void Http::send(const Order& order) {
+    const auto answer = order.answer.lock();
+    if (!answer) return;
+    if (!Device::get().networkReachable) {
+        *answer = HttpAnswer{.error = "The network is unreachable"};
+    } else if (answerInProcess) {
+        *answer = answerInProcess(order.call);
+    }
+    if (*answer) return;
+    if (!transfers_) transfers_ = std::make_unique<Transfers>();
+    transfers_->start(order);
+}
+
+void Http::poll() {
+    for (const Order& order : std::exchange(unsent_, {})) send(order);
+    if (transfers_) transfers_->advance();
+}
+
+void Http::waitUntilIdle() {
+    for (poll(); transfers_ && !transfers_->idle(); poll()) transfers_->napUntilNews();
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+// Requests to web services, which never hold up a frame.
+//
+//     HttpRequest request({.url = address, .timeout = 3});
+//     co_await request.finished();
+//     if (request.ok()) use(request.body());
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/routine.h"
+#include "engine/core/service.h"
+
+namespace engine {
+
+/// Names and values, sent in this order.
+using HttpForm = std::vector<std::pair<std::string, std::string>>;
+
+/// What is asked. Only http and https are spoken, also after a redirect.
+struct HttpCall {
+    std::string url;
+    /// With a form, even an empty one, the request is a POST; without, a GET.
+    std::optional<HttpForm> form;
+    /// Seconds for the whole exchange.
+    std::optional<double> timeout;
+    /// Seconds for which nothing may arrive: ends a dead download without limiting a slow one.
+    std::optional<int> stallTimeout;
+};
+
+struct HttpAnswer {
+    std::string body;
+    /// Why the request failed; empty when it did not. An error status and a body cut short are failures.
+    std::string error;
+};
+
+/// A request on its way. Dropping it cancels it.
+class HttpRequest {
+public:
+    explicit HttpRequest(HttpCall call);
+
+    /// Never before the network's turn in a frame, even when the answer is known at once.
+    bool done() const { return answer_->has_value(); }
+    Wait finished() const;
+
+    bool ok() const { return done() && error().empty(); }
+    /// Once done. A failed request has no body.
+    const std::string& body() const { return answer_->value().body; }
+    const std::string& error() const { return answer_->value().error; }
+
+private:
+    std::shared_ptr<std::optional<HttpAnswer>> answer_;
+};
+
+/// Carries the requests. While Device::networkReachable is off, they fail.
+class Http : public Service<Http> {
+public:
+    Http();
+    ~Http();
+
+    /// Sees each request first; one that it answers never leaves the process.
+    std::function<std::optional<HttpAnswer>(const HttpCall&)> answerInProcess;
+
+    /// The network's turn in a frame.
+    void poll();
+    /// Blocks until nothing is in flight, for a host whose time is virtual.
+    void waitUntilIdle();
+
+private:
+    friend class HttpRequest;
+    class Transfers;
+
+    struct Order {
+        HttpCall call;
+        /// Expires when the request is dropped.
+        std::weak_ptr<std::optional<HttpAnswer>> answer;
+    };
+
+    void send(const Order& order);
+
+    std::vector<Order> unsent_;
+    /// Made for the first request that leaves the process.
+    std::unique_ptr<Transfers> transfers_;
+};
+
+}  // namespace engine
