@@ -12,6 +12,7 @@
 #include "engine/core/tween.h"
 #include "engine/io/http.h"
 #include "engine/io/prefs.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 
@@ -44,6 +45,7 @@ Engine::Engine(const EngineOptions& options) {
     if (options.unixTime) Clock::get().setUnixTime(*options.unixTime);
 
     // Components
+    registerPhysicsComponents();
     ComponentTypes::get().add<AudioSource>("audioSource");
 }
 
@@ -63,6 +65,7 @@ void Engine::frame(double realSeconds) {
 
     while (clock.nextFixedStep()) {
         scene.eachBehaviour(&Behaviour::fixedUpdate);
+        Physics::get().step();
     }
 
     scene.eachBehaviour(&Behaviour::update);
