@@ -80,6 +80,7 @@ void Engine::frame(double realSeconds) {
 
     Audio::get().endFrame();
     Prefs::get().commit();
+    scene.forgetDestroyed();
     Graveyard::get().clear();
 }
 

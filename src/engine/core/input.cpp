@@ -6,6 +6,8 @@ namespace engine {
 
 bool Input::pressed(Key key) const { return std::ranges::count(keystrokes_, Keystroke(key)) > 0; }
 
+void Input::report(Keystroke keystroke) { nextKeystrokes_.push_back(std::move(keystroke)); }
+
 void Input::beginFrame() {
     keystrokes_ = std::exchange(nextKeystrokes_, {});
 

@@ -43,7 +43,7 @@ public:
 
     /// `phase` is Began, Moved, Ended or Canceled.
     void report(TouchPhase phase, Vec2 position) { reports_.push_back({phase, position}); }
-    void report(Keystroke keystroke) { nextKeystrokes_.push_back(std::move(keystroke)); }
+    void report(Keystroke keystroke);
     void beginFrame();
 
 private:

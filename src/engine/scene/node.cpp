@@ -42,6 +42,9 @@ void Node::failMissingComponent() const {
 void Node::setParent(Node& parent, Keep keep) {
     if (isDisposed() || &parent == parent_) return;
     if (parent.isDisposed()) return destroy();
+    for (const Node* above = &parent; above; above = above->parent_) {
+        if (above == this) throw std::logic_error("\"" + path() + "\" cannot be moved under itself");
+    }
     const Vec3 worldPosition = position();
     const Quat worldRotation = rotation();
     parent.children_.push_back(leaveParent());

@@ -37,12 +37,17 @@ void Scene::destroyTopLevel(bool evenTheKept) {
 }
 
 void Scene::eachBehaviour(const std::function<void(Behaviour&)>& call) {
-    std::erase(behaviours_, nullptr);
+    const auto startOnce = [](Behaviour& behaviour) {
+        if (behaviour.running() && !std::exchange(behaviour.started_, true)) guarded([&] { behaviour.start(); });
+    };
     // By index, because behaviours may make more.
     for (size_t i = 0; i < behaviours_.size(); ++i) {
+        if (Behaviour* behaviour = behaviours_[i].get()) startOnce(*behaviour);
+    }
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* behaviour = behaviours_[i].get();
-        if (!behaviour || !behaviour->running()) continue;
-        if (!std::exchange(behaviour->started_, true)) guarded([&] { behaviour->start(); });
+        if (!behaviour) continue;
+        startOnce(*behaviour);
         if (behaviour->running()) guarded([&] { call(*behaviour); });
     }
 }

@@ -32,8 +32,10 @@ public:
     /// Destroys every node.
     void clear();
     void enrol(Behaviour& behaviour) { behaviours_.emplace_back(&behaviour); }
-    /// Calls every running behaviour, starting those that have not started.
+    /// Calls every running behaviour, having first started all that had not started.
     void eachBehaviour(const std::function<void(Behaviour&)>& call);
+    /// Only between rounds of calls, which may be nested: a behaviour can pause the application.
+    void forgetDestroyed() { std::erase(behaviours_, nullptr); }
 
 private:
     void destroyTopLevel(bool evenTheKept);

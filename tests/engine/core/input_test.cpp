@@ -16,7 +16,9 @@ TEST(Input, SpreadsWhatCameBetweenTwoFramesOverAsManyAsItNeeds) {
         Steps reported;
         Steps seen;
     } cases[] = {
-        {"two quick taps", {{Began, 1}, {Ended, 1}, {Began, 2}, {Ended, 2}}, {{Began, 1}, {Ended, 1}, {Began, 2}, {Ended, 2}, {None, 2}}},
+        {"two quick taps",
+         {{Began, 1}, {Ended, 1}, {Began, 2}, {Ended, 2}},
+         {{Began, 1}, {Ended, 1}, {Began, 2}, {Ended, 2}, {None, 2}}},
         {"a flick", {{Began, 1}, {Moved, 5}, {Moved, 7}, {Ended, 9}}, {{Began, 1}, {Moved, 9}, {Ended, 9}, {None, 9}}},
         {"a press that rests", {{Began, 1}, {Moved, 1}}, {{Began, 1}, {Stationary, 1}}},
         {"hovering and a stray release", {{Moved, 4}, {Ended, 4}, {Began, 6}}, {{Began, 6}}},

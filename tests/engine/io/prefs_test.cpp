@@ -16,8 +16,8 @@ using Values = std::map<std::string, Prefs::Value>;
 class Store : public testing::Test, public TestEngine {};
 
 TEST_F(Store, KeepsEveryKindOfValueAcrossRuns) {
-    const Values values{{"gold", INT_MIN}, {"volume", 0.1f}, {"whole", 1.0f}, {"digits", "007"}, {"empty", ""},
-                        {"name", std::string("球\0王", 7)}};
+    const Values values{{"gold", INT_MIN}, {"volume", 0.1f}, {"whole", 1.0f},
+                        {"digits", "007"}, {"empty", ""},    {"name", std::string("球\0王", 7)}};
     Prefs::get().setInt("gone", 1);
     frame();
     Prefs::get().removeAll();
@@ -67,7 +67,8 @@ TEST_F(Store, LeavesADamagedFileUntouched) {
     const auto file = dataFolder() / "damaged.sqlite";
     for (const auto& [what, bytes] : cases) {
         writeFile(file, bytes);
-        EXPECT_THAT(fatalMessageOf([&] { Prefs().open(file); }), HasSubstr(file.string() + ": the saved game is damaged"))
+        EXPECT_THAT(fatalMessageOf([&] { Prefs().open(file); }),
+                    HasSubstr(file.string() + ": the saved game is damaged"))
             << what;
         EXPECT_TRUE(readFile(file) == bytes) << what;
     }

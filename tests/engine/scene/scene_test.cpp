@@ -39,7 +39,6 @@ class Scenes : public testing::Test, public TestEngine {
 protected:
     Scenes() {
         ComponentTypes::get().add<Probe>("probe");
-        writeBundle("Android/builtin.bundle", kScenes);
         writeBundle("builtin.bundle", kScenes);
         Device::get().assetsFolder = dataFolder();
     }
