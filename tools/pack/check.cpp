@@ -5,6 +5,10 @@
 #include "engine/io/files.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "framework/levels/level_info.h"
+#include "framework/levels/levels.h"
+#include "framework/resources/res_manager.h"
+#include "pack/check_tables.h"
 #include "pack/sources.h"
 
 namespace pack {
@@ -22,12 +26,23 @@ void checkTemplates(Bundle& bundle) {
     bench.destroy();
 }
 
+/// Also the levels that the list leaves out: a designer can force those.
+void checkLevels() {
+    using namespace KV::Scripts::module::Game;
+    Levels::Load();
+    for (const std::filesystem::path name : Bundle(KV::ResManager::BundleFile("level")).names()) {
+        if (name.stem() != "Levels") LevelInfo::Load(name.stem());
+    }
+}
+
 }  // namespace
 
 void checkContent(const std::filesystem::path& packed) {
     const TemporaryFolder data;
     const Engine engine({.dataFolder = data.path(), .assetsFolder = packed});
     app::registerComponents();
+    checkTables();
+    checkLevels();
 
     for (const auto& file : filesIn(packed, ".bundle")) {
         Bundle bundle(file);

@@ -1,0 +1,189 @@
+// Everything that the player has earned and chosen.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/core/service.h"
+#include "framework/event_manager.h"
+#include "framework/player/equip_data.h"
+#include "framework/player/player_popups.h"
+#include "framework/tables/rewards.h"
+
+namespace KV::Scripts::module::Game {
+
+/// The rows of the achievement table, by what they count.
+struct AchievementId {
+    static constexpr int kCuesAcquired = 1001;
+    static constexpr int kGoldEarned = 1002;
+    static constexpr int kItemsUsed = 1003;
+    static constexpr int kSignIns = 1004;
+    static constexpr int kLevelsUnlocked = 1005;
+    static constexpr int kStars = 1006;
+    static constexpr int kWinStreak = 1007;
+    static constexpr int kCombos = 1008;
+    static constexpr int kVersusMatches = 1009;
+    static constexpr int kVersusWins = 1010;
+    static constexpr int kBallsPotted = 1011;
+    static constexpr int kOneVisitMatches = 1012;
+};
+
+/// Read the fields freely, but change them through the operations: each writes its change to the preference store,
+/// where all of a frame's changes land together. Amounts stop at the 32-bit limits.
+class UserData : public engine::Service<UserData>, public engine::Tracked {
+public:
+    static UserData& GetInstance() { return get(); }
+
+    /// Loads the record, once the tables are loaded. A saved value that does not parse is a FatalError, raised before
+    /// anything is written.
+    void Init();
+
+    std::unique_ptr<PlayerPopups> popups = std::make_unique<PlayerPopups>();
+
+    // Wallet and items. Whoever spends checks the balance first.
+
+    int gold = 0;
+    int diamond = 0;
+    /// The counted items, in the order in which they were first received.
+    std::vector<Reward> Items;
+
+    void AddGold(int value);
+    void AddDiamond(int value);
+    std::string GetGoldStr() const;
+    std::string GetDiamondStr() const;
+    int GetItemNum(int id) const;
+    /// Grants or takes anything in the item table: a currency, a counted item or, whatever the value, a cue.
+    void AddItemNum(int id, int value);
+
+    // Levels, and the computer opponent's ladder
+
+    /// The newest unlocked level, from 0 over all chapters.
+    int level = 0;
+    /// By chapter, the stars of each unlocked level's last win; 0 until it is won.
+    std::vector<std::vector<int>> LevelData;
+    /// The rung, from 1, and the wins in a row on it.
+    int AILevel = 1;
+    int AIWinCount = 0;
+
+    /// Stores a win, and unlocks the next level if this was the newest.
+    void SetLevelData(int chapter, int levelInChapter, int stars);
+    /// Brings `level` up to the newest unlocked level.
+    void AddLevel();
+    void SaveLevelData() const;
+    void SetPVPWinCount();
+    void SetPVPLostCount();
+
+    // Cues
+
+    static constexpr int InitEquipId = 10001;
+    /// In the order in which they were acquired.
+    std::vector<std::unique_ptr<EquipData>> Equips;
+    engine::Handle<EquipData> CurEquip;
+    /// The starter: always owned, and it takes over when the cue in use breaks.
+    engine::Handle<EquipData> InitEquip;
+
+    /// Null unless the cue is owned.
+    EquipData* FindEquip(int id) const;
+    /// The cue must be owned.
+    EquipData& GetEquipData(int id) const;
+    /// False when it is owned already.
+    bool AddEquip(int id);
+    /// False when it is in use already, or broken.
+    bool DressEquip(EquipData& cue);
+    /// Takes the cue up if its grade is higher than that of the one in use.
+    void NeedDressBetter(EquipData& cue);
+    /// One match of wear on the cue in use.
+    void UseEquip();
+    void RepairEquip(EquipData& cue);
+    /// The best broken cue, or null.
+    EquipData* FindGreatNeedRepair() const;
+    /// The gate before every match: offers to repair a broken cue, then runs the callback.
+    void CheckEquipBeforeEnterLevel(const engine::Action& callback);
+    /// The model name of the cue in use.
+    const std::string& GetCurrentRod() const { return CurEquip->Config.resources; }
+    /// The videos watched towards a cue that is priced in videos.
+    int GetItemWatchADNum(int shopId) const;
+    void ModifyItemWatchADNum(int shopId, int value);
+    void OnAdEquipSeetime(const EventData& shopId);
+    void OnGetNewEquip(const EventData& cueId);
+    void SaveEquipData() const;
+
+    // Achievements and titles
+
+    /// The counters and their stars, by id - AchievementCSV::kFirstId.
+    std::vector<int> achievementList;
+    std::vector<int> achievementStarList;
+    /// By title, 1 once its reward is claimed.
+    std::vector<int> achievementAwardList;
+    int achievementPoint = 0;
+    /// The last title, from 0, that the points complete.
+    int achievementLevel = 1;
+    /// How many titles have been claimed.
+    int myAchiveLevel = 0;
+    /// Wins in a row against the computer.
+    int comboWin = 0;
+
+    /// Adds `num` to a counter or, when `totalNum` is not 0, sets it to that.
+    void SetAchivementData(int id, int num, int totalNum = 0);
+    void SaveAchivementData() const;
+    /// Brings an achievement's stars and the points up to date, and announces a new star.
+    void SaveAchievementStarList(int id);
+    void SetAchivementAwardData(int titleIndex);
+    void SetMyLevel();
+    void SetComboWin(bool reset);
+
+    // Profile, tutorial and the day
+
+    static constexpr int kAvatars = 10;
+    static constexpr int kGiftsADay = 5;
+
+    std::string name;
+    /// The nickname: set it, then call SetMyName.
+    std::string myName;
+    /// From 1 to kAvatars.
+    int myHeadIcon = 0;
+    /// 1 is muted.
+    int music = 1;
+    int sound = 1;
+    /// 1 is on.
+    int shake = 1;
+    /// By task line, 1 once it is done.
+    std::vector<int> guideStatus;
+    /// 1 once the hint about a level's budget has been shown.
+    int firstLevelFull = 0;
+    /// The video gifts left today.
+    int adGiftCount = 0;
+
+    void SetMyName() const;
+    void SetMusic(int value);
+    void SetSound(int value);
+    void SetShake(int value);
+    void SetGuideStatus(int taskLineIndex);
+    void SetFirstLevelFull();
+    /// If a new day has begun, refills the gifts and opens the next sign-in.
+    void ResetStatusByDay();
+    /// Uses up one gift.
+    void SetAdGiftCount();
+    /// Whether the sign-in red dot shows.
+    bool GetSignStatus() const;
+    void SetSignStatus(int value);
+
+private:
+    // These only read.
+    void loadWallet();
+    void loadLevels();
+    void loadCues();
+    void loadAchievements();
+    void loadProfile();
+
+    int newestLevel() const;
+    void saveLadder() const;
+    void putInUse(EquipData& cue);
+    void countAchievementPoints();
+    void findAchievementLevel();
+    void ensureAvatar();
+};
+
+}  // namespace KV::Scripts::module::Game

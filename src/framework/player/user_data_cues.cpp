@@ -1,0 +1,142 @@
+// UserData: owning, using, wearing out and repairing cues.
+#include "engine/core/log.h"
+#include "engine/io/prefs.h"
+#include "framework/player/user_data.h"
+#include "framework/tables/csv_loader.h"
+#include "framework/tools/numbers.h"
+
+namespace KV::Scripts::module::Game {
+using namespace engine;
+namespace {
+
+constexpr const char* kCuesKey = "equipDatas";
+
+std::string videosKey(int shopId) { return "watchAD_" + std::to_string(shopId); }
+
+std::unique_ptr<EquipData> decodeSaved(const std::string& piece) {
+    try {
+        return EquipData::Decode(piece);
+    } catch (const std::invalid_argument&) {
+        Prefs::get().refuse(kCuesKey, "a list of known cues");
+    }
+}
+
+}  // namespace
+
+void UserData::loadCues() {
+    const std::string text = Prefs::get().getString(kCuesKey);
+    logError("equipDatas->{}", text);
+    Equips.clear();
+    for (const std::string& piece : text.empty() ? std::vector<std::string>() : split(text, ';')) {
+        std::unique_ptr<EquipData> cue = decodeSaved(piece);
+        if (!cue || FindEquip(cue->ID)) {
+            logError("错误装备数据 {}", piece);
+            continue;
+        }
+        if (cue->IsEquip) putInUse(*cue);
+        Equips.push_back(std::move(cue));
+    }
+
+    if (!FindEquip(InitEquipId)) Equips.push_back(std::make_unique<EquipData>(InitEquipId));
+    InitEquip = FindEquip(InitEquipId);
+    if (!CurEquip) putInUse(*InitEquip);
+}
+
+void UserData::SaveEquipData() const {
+    std::vector<std::string> pieces;
+    for (const auto& cue : Equips) pieces.push_back(cue->Encode());
+    Prefs::get().setString(kCuesKey, join(pieces, ";"));
+}
+
+EquipData* UserData::FindEquip(int id) const {
+    const auto owned = std::ranges::find(Equips, id, &EquipData::ID);
+    return owned == Equips.end() ? nullptr : owned->get();
+}
+
+EquipData& UserData::GetEquipData(int id) const {
+    if (EquipData* cue = FindEquip(id)) return *cue;
+    throw std::out_of_range(fmt::format("the cue {} is not owned", id));
+}
+
+bool UserData::AddEquip(int id) {
+    if (FindEquip(id)) return false;
+    Equips.push_back(std::make_unique<EquipData>(id));
+    SaveEquipData();
+    SetAchivementData(AchievementId::kCuesAcquired, 1);
+    EventManager::GetInstance().DispatchEvent(EventSet::ADD_NEW_EQUIP, id);
+    return true;
+}
+
+void UserData::putInUse(EquipData& cue) {
+    if (CurEquip) CurEquip->IsEquip = false;
+    cue.IsEquip = true;
+    CurEquip = &cue;
+}
+
+bool UserData::DressEquip(EquipData& cue) {
+    if (cue.IsEquip) {
+        logError("装备已穿戴");
+        return false;
+    }
+    if (cue.Energy == EquipData::kBroken) {
+        logError("穿戴能量不足");
+        return false;
+    }
+    putInUse(cue);
+    SaveEquipData();
+    EventManager::GetInstance().DispatchEvent(EventSet::REFRESH_EQUIPINFO);
+    return true;
+}
+
+void UserData::NeedDressBetter(EquipData& cue) {
+    if (CurEquip->Config.score < cue.Config.score) DressEquip(cue);
+}
+
+void UserData::UseEquip() {
+    if (CurEquip->Energy <= 0) return;
+    if (--CurEquip->Energy == EquipData::kBroken) putInUse(*InitEquip);
+    SaveEquipData();
+}
+
+void UserData::RepairEquip(EquipData& cue) {
+    if (cue.Energy == EquipData::kNeverWears || cue.Energy == cue.Config.energy) return logError("装备不需要修理");
+    cue.Energy = cue.Config.energy;
+    SaveEquipData();
+}
+
+EquipData* UserData::FindGreatNeedRepair() const {
+    EquipData* best = nullptr;
+    for (const auto& cue : Equips) {
+        if (cue->Energy == EquipData::kBroken && (!best || cue->Config.score > best->Config.score)) best = cue.get();
+    }
+    return best;
+}
+
+void UserData::CheckEquipBeforeEnterLevel(const Action& callback) {
+    if (EquipData* broken = FindGreatNeedRepair()) return popups->openRepair(*broken, callback);
+    callback();
+}
+
+int UserData::GetItemWatchADNum(int shopId) const { return Prefs::get().getInt(videosKey(shopId)); }
+
+void UserData::ModifyItemWatchADNum(int shopId, int value) {
+    Prefs::get().setInt(videosKey(shopId), addSaturating(GetItemWatchADNum(shopId), value));
+}
+
+void UserData::OnAdEquipSeetime(const EventData& shopId) {
+    const ShopEquipCSV& offer = CSVLoader::GetCSV<ShopEquipCSV>()[std::get<std::string>(shopId)];
+    ModifyItemWatchADNum(offer.ID, 1);
+    if (GetItemWatchADNum(offer.ID) < offer.ADPrice) {
+        EventManager::GetInstance().DispatchEvent(EventSet::REFRESH_EQUIPINFO);
+    } else {
+        AddEquip(offer.ID);
+    }
+}
+
+void UserData::OnGetNewEquip(const EventData& cueId) {
+    const int* id = std::get_if<int>(&cueId);
+    if (!id) return logError("参数错误，请检查！！");
+    popups->openNewCue(GetEquipData(*id));
+}
+
+}  // namespace KV::Scripts::module::Game

@@ -1,0 +1,70 @@
+// The game's sixteen tables: loading them and looking them up. csv_text.h describes the format, rows.h the columns.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <typeindex>
+
+#include "engine/core/service.h"
+#include "engine/io/bundle.h"
+#include "framework/tables/rows.h"
+#include "framework/tables/table.h"
+
+/// Keeps the loaded tables, by row class, and the bundle that they come from.
+class CsvDataCached_Higher : public engine::Service<CsvDataCached_Higher> {
+public:
+    /// Loads a table from the bundle, in place of an earlier one of the same row class.
+    template <class T>
+    static void LoadCsvData(const std::filesystem::path& csvFilePath) {
+        auto table = std::make_shared<const Table<T>>(csvFilePath.filename(), LoadCsvABFile(csvFilePath));
+        get().csvDatas[typeid(T)] = std::move(table);
+    }
+
+    template <class T>
+    static bool IsLoaded() {
+        return get().csvDatas.contains(typeid(T));
+    }
+
+    /// An empty table when none has been loaded.
+    template <class T>
+    static const Table<T>& GetCsvFileDatas() {
+        static const Table<T> kEmpty;
+        return IsLoaded<T>() ? *static_cast<const Table<T>*>(get().csvDatas.at(typeid(T)).get()) : kEmpty;
+    }
+
+    /// Null when there is no such row.
+    template <class T>
+    static const T* GetCsvLineData(const std::string& ID) {
+        return GetCsvFileDatas<T>().find(ID);
+    }
+
+    /// The untyped lines of the bundle's table that the last part of `filePath` names.
+    static std::vector<CsvLine> LoadCsvABFile(const std::filesystem::path& filePath);
+    /// The same from a file on disk, where blank lines and lines without a key count.
+    static std::vector<CsvLine> LoadCsvFile(const std::filesystem::path& filePath);
+
+private:
+    std::map<std::type_index, std::shared_ptr<const void>> csvDatas;
+    /// Apart from ResManager's bundles, so that unloading those leaves it open.
+    std::unique_ptr<engine::Bundle> ab;
+};
+
+namespace KV::Scripts::module::Game {
+
+using namespace CSV;
+
+struct CSVLoader {
+    /// Loads every table; a malformed one is a ContentError. References into tables last until the next call.
+    static void LoadCSV();
+
+    /// `GetCSV<ItemCSV>()[id].price`. Only after LoadCSV.
+    template <class T>
+    static const Table<T>& GetCSV() {
+        if (!CsvDataCached_Higher::IsLoaded<T>()) throw std::logic_error(std::string(T::kFile) + " is not loaded");
+        return CsvDataCached_Higher::GetCsvFileDatas<T>();
+    }
+};
+
+}  // namespace KV::Scripts::module::Game

@@ -1,0 +1,87 @@
+#include "framework/tables/csv_text.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/core/errors.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr size_t kHeaderLine = 1;
+
+struct TextLine {
+    std::string source;
+    std::vector<std::string> fields;
+};
+
+std::vector<TextLine> linesOf(std::string_view text, const std::string& fileName, CsvGaps gaps) {
+    std::string plain = replaceAll(replaceAll(text, "\r\n", "\n"), "\r", "\n");
+    if (plain.ends_with('\n')) plain.pop_back();
+
+    std::vector<TextLine> lines;
+    int number = 0;
+    for (const std::string& line : split(plain, '\n')) {
+        ++number;
+        if (line.empty() && gaps == CsvGaps::Skip) continue;
+        lines.push_back({fmt::format("{}:{}", fileName, number), split(line, ',')});
+    }
+    return lines;
+}
+
+CsvLine nameFields(const TextLine& text, const std::vector<std::string>& columns) {
+    if (text.fields.size() > columns.size()) {
+        throw ContentError(fmt::format("{}: column {} has no name in the header", text.source, columns.size() + 1));
+    }
+    CsvLine line{.key = text.fields.front(), .source = text.source};
+    for (size_t i = 0; i < text.fields.size(); ++i) line.fields[columns[i]] = text.fields[i];
+    return line;
+}
+
+}  // namespace
+
+std::vector<CsvLine> parseCsv(std::string_view text, const std::string& fileName, CsvGaps gaps) {
+    const std::vector<TextLine> lines = linesOf(text, fileName, gaps);
+    std::vector<CsvLine> data;
+    for (size_t i = kHeaderLine + 1; i < lines.size(); ++i) {
+        const std::string& key = lines[i].fields.front();
+        if (key.empty() && gaps == CsvGaps::Skip) continue;
+        const auto earlier = std::ranges::find(data, key, &CsvLine::key);
+        (earlier == data.end() ? data.emplace_back() : *earlier) = nameFields(lines[i], lines[kHeaderLine].fields);
+    }
+    return data;
+}
+
+void CsvLine::fail(const std::string& column, const std::string& complaint) const {
+    throw ContentError(fmt::format("{}: column \"{}\" {}", source, column, complaint));
+}
+
+const std::string& CsvLine::field(const std::string& column) const {
+    const auto found = fields.find(column);
+    if (found == fields.end()) fail(column, "is missing");
+    return found->second;
+}
+
+void CsvLine::refuse(const std::string& column, const char* expected) const {
+    fail(column, fmt::format("needs {}, not \"{}\"", expected, field(column)));
+}
+
+void CsvLine::convert(const std::string& column, int& value) const {
+    const auto number = parseInt(field(column));
+    if (!number) refuse(column, "a whole number");
+    value = *number;
+}
+
+void CsvLine::convert(const std::string& column, float& value) const {
+    const auto number = parseNumber(field(column));
+    if (!number) refuse(column, "a number");
+    value = float(*number);
+}
+
+void CsvLine::convert(const std::string& column, bool& value) const {
+    const std::string word = toLower(trim(field(column)));
+    if (word != "true" && word != "false") refuse(column, "True or False");
+    value = word == "true";
+}
