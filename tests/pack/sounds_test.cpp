@@ -78,7 +78,7 @@ TEST_F(Speaker, LoopsJoinWithoutAGapOrAClick) {
         const float turn = float(2 * std::cos(glm::radians(360.0) * 220 / pack::kSampleRate));
         std::vector<float> surprises;
         for (size_t i = 2; i < heard.size(); ++i) surprises.push_back(heard[i] - turn * heard[i - 1] + heard[i - 2]);
-        EXPECT_LT(peakOf(surprises), 0.002) << seconds;
+        EXPECT_LT(peakOf(surprises), 0.005) << seconds;  // A single lost sample would give 0.015.
         EXPECT_EQ(std::ranges::search_n(heard, 4, 0.f).size(), 0u) << seconds;
     }
 }

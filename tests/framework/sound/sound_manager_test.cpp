@@ -34,10 +34,12 @@ struct SoundPlayer : testing::Test, TestEngine {
 
 TEST_F(SoundPlayer, EveryNamedSoundIsShipped) {
     const SoundConfig& c = player.SoundConfig;
-    std::vector<std::string> effects{c.GameScroll, c.ContinuityHit, c.ExtraReward, c.LevelWin, c.LevelFail,
-                                     c.Slots, c.PVPMatch, c.PVPWin, c.PVPFail, c.ChangePlayer, c.DestroyBall,
-                                     c.BuyBtn, c.NorBtn, c.Scroll, c.Receive, c.PopUp, c.PopDown, "railHit"};
-    for (const auto& list : {c.BallHit, c.BallPocket, c.CueHit}) effects.insert(effects.end(), list.begin(), list.end());
+    std::vector<std::string> effects{c.GameScroll,  c.ContinuityHit, c.ExtraReward, c.LevelWin, c.LevelFail,
+                                     c.Slots,       c.PVPMatch,      c.PVPWin,      c.PVPFail,  c.ChangePlayer,
+                                     c.DestroyBall, c.BuyBtn,        c.NorBtn,      c.Scroll,   c.Receive,
+                                     c.PopUp,       c.PopDown,       "railHit"};
+    for (const auto& list : {c.BallHit, c.BallPocket, c.CueHit})
+        effects.insert(effects.end(), list.begin(), list.end());
 
     for (const std::string& name : effects) player.OnPlaySound(name);
     EXPECT_EQ(heard, effects);

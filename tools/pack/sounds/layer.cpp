@@ -31,19 +31,30 @@ struct Tone {
     }
 };
 
-/// White noise through a state-variable band-pass filter, as loud as a tone whatever its width.
-struct Noise {
-    engine::RandomStream& random;
-    double q;
+/// A state-variable filter that leaves the middle of its band as it is.
+struct BandPass {
     double bandState = 0;
     double lowState = 0;
 
-    double operator()(double hz) {
-        const double g = std::tan(std::min(hz, kHighestHz) * kRadiansPerHz / 2);
-        const double band = (bandState + g * (random.uniform(-1, 1) - lowState)) / (1 + g * (g + 1 / q));
+    double operator()(double sample, double cutoff, double q) {
+        const double band = (bandState + cutoff * (sample - lowState)) / (1 + cutoff * (cutoff + 1 / q));
         bandState = 2 * band - bandState;
-        lowState += 2 * g * band;
-        return band * std::sqrt(1.5 / (g * q));
+        lowState += 2 * cutoff * band;
+        return band / q;
+    }
+};
+
+/// White noise, filtered twice so that a low thud carries no hiss, and about as loud as a tone whatever its width.
+struct Noise {
+    engine::RandomStream& random;
+    double q;
+    BandPass first{};
+    BandPass second{};
+
+    double operator()(double hz) {
+        const double cutoff = std::tan(std::min(hz, kHighestHz) * kRadiansPerHz / 2);
+        const double white = random.uniform(-1, 1) * std::sqrt(3 * q / cutoff);
+        return second(first(white, cutoff, q), cutoff, q);
     }
 };
 

@@ -32,8 +32,8 @@ std::string encodeMp3(const Signal& signal) {
     checked(lame_init_params(encoder.get()));
 
     std::vector<unsigned char> bytes(signal.size() * 5 / 4 + 2 * kSpareBytes);
-    size_t size = checked(lame_encode_buffer_interleaved_ieee_float(encoder.get(), &signal.front().x, int(signal.size()),
-                                                                    bytes.data(), int(bytes.size())));
+    size_t size = checked(lame_encode_buffer_interleaved_ieee_float(
+        encoder.get(), &signal.front().x, int(signal.size()), bytes.data(), int(bytes.size())));
     size += checked(lame_encode_flush(encoder.get(), bytes.data() + size, int(bytes.size() - size)));
     lame_get_lametag_frame(encoder.get(), bytes.data(), size);
     return {bytes.begin(), bytes.begin() + std::ptrdiff_t(size)};
