@@ -15,6 +15,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "engine/ui/stage.h"
 
 namespace engine {
 namespace {
@@ -51,6 +52,7 @@ Engine::Engine(const EngineOptions& options) {
 
 Engine::~Engine() {
     // The game's objects go first, while every service that they use still stands.
+    ui::Stage::get().clear();
     Scene::get().clear();
     Graveyard::get().clear();
 }
@@ -62,6 +64,7 @@ void Engine::frame(double realSeconds) {
     scene.finishLoading();
 
     Input::get().beginFrame();
+    ui::Stage::get().handleInput();
 
     while (clock.nextFixedStep()) {
         scene.eachBehaviour(&Behaviour::fixedUpdate);
@@ -75,6 +78,7 @@ void Engine::frame(double realSeconds) {
 
     UiTimers::get().tick();
     Tweens::get().tick();
+    ui::Stage::get().update();
 
     Http::get().poll();
 

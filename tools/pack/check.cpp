@@ -1,10 +1,14 @@
 #include "pack/check.h"
 
+#include <list>
+
 #include "app/wiring.h"
+#include "engine/core/strings.h"
 #include "engine/engine.h"
 #include "engine/io/files.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "engine/ui/package.h"
 #include "framework/levels/level_info.h"
 #include "framework/levels/levels.h"
 #include "framework/resources/res_manager.h"
@@ -35,6 +39,19 @@ void checkLevels() {
     }
 }
 
+/// Registers every package first, since layouts refer to each other.
+void checkPackages(const std::filesystem::path& packed) {
+    std::list<Bundle> resources;
+    for (const auto& file : filesIn(packed, ".bundle")) {
+        Bundle description(file);
+        if (!description.has("package.xml")) continue;
+        const std::string name = Element::parse(description.read("package.xml"), file).text("name");
+        resources.emplace_back(file.parent_path() / (toLower(name) + "_res.bundle"));
+        ui::Packages::get().add(name, description, resources.back());
+    }
+    ui::Packages::get().check();
+}
+
 }  // namespace
 
 void checkContent(const std::filesystem::path& packed) {
@@ -48,6 +65,7 @@ void checkContent(const std::filesystem::path& packed) {
         Bundle bundle(file);
         checkTemplates(bundle);
     }
+    checkPackages(packed);
 }
 
 }  // namespace pack

@@ -88,8 +88,9 @@ private:
     void packInterface() {
         std::map<std::string, Element> packages;
         for (const auto& [file, root] : readExpanded(folders_.content / "ui")) {
+            const std::string name = *file.begin();
             Element& package =
-                packages.try_emplace(*file.begin(), Element{"package", {}, {}, root.source}).first->second;
+                packages.try_emplace(name, Element{"package", {{"name", name}}, {}, root.source}).first->second;
             package.children.insert(package.children.end(), root.children.begin(), root.children.end());
         }
         for (const auto& [name, package] : packages) {
