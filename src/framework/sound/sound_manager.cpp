@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/io/prefs.h"
+#include "engine/ui/button.h"
 #include "framework/resources/res_manager.h"
 
 using namespace engine;
@@ -25,6 +26,9 @@ void SoundManager::start() {
     buyBtnClip = GetEffectClip(SoundConfig.BuyBtn);
     SetMusicMute(Prefs::get().getInt("music") == 1);
     SetSoundMute(Prefs::get().getInt("sound") == 1);
+    ui::ButtonSounds::get().muted = [player = Handle<SoundManager>(this)] {
+        return !player || player->GetSoundStatus();
+    };
     AddEventListener();
 }
 
@@ -80,7 +84,10 @@ void SoundManager::OnStopMusic() {
 
 void SoundManager::SetMusicMute(const EventData& isMute) { made(m_defaultMusicSource).setMute(std::get<bool>(isMute)); }
 
-void SoundManager::SetSoundMute(const EventData& isMute) { made(m_defaultSoundSource).setMute(std::get<bool>(isMute)); }
+void SoundManager::SetSoundMute(const EventData& isMute) {
+    made(m_defaultSoundSource).setMute(std::get<bool>(isMute));
+    ui::ButtonSounds::get().defaultSound = GetSoundStatus() ? Action() : ButtonSound(btnClip);
+}
 
 void SoundManager::OnModifySoundVolume(float data) {
     m_soundVolume = snapped(data);
@@ -94,6 +101,10 @@ void SoundManager::OnModifyMusicVolume(float data) {
 
 SoundManager::Clip SoundManager::GetEffectClip(const std::string& name) {
     return GetAudioClip(GameConst::AUDIO_SOUND, name);
+}
+
+Action SoundManager::ButtonSound(Clip clip) {
+    return {this, [this, clip] { made(m_buttonSource).playOneShot(clip); }};
 }
 
 AudioSource& SoundManager::made(Handle<AudioSource>& source) {

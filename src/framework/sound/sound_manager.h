@@ -31,6 +31,7 @@ public:
 
     /// Each takes a bool: muted. What is muted runs on unheard, except that a looping effect stays audible.
     void SetMusicMute(const EventData& isMute);
+    /// Also decides whether buttons that are built from now on have a click.
     void SetSoundMute(const EventData& isMute);
     /// Whether effects are muted.
     bool GetSoundStatus() const { return m_defaultSoundSource && m_defaultSoundSource->mute(); }
@@ -49,6 +50,8 @@ public:
 
     /// The effect of that name, for playing on another source. A missing one is logged, and null.
     Clip GetEffectClip(const std::string& name);
+    /// What to give a button as its `sound`. It plays at full volume, whatever the last effect asked for.
+    engine::Action ButtonSound(Clip clip);
 
 private:
     void start() override;
@@ -61,6 +64,7 @@ private:
     engine::Handle<engine::AudioSource> m_defaultSoundSource;
     engine::Handle<engine::AudioSource> m_loopSoundSource;
     engine::Handle<engine::AudioSource> m_defaultMusicSource;
+    engine::Handle<engine::AudioSource> m_buttonSource;
     float m_soundVolume = 1;
     float m_musicVolue = 1;
     Clip btnClip;

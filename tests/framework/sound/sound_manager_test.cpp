@@ -4,6 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/io/prefs.h"
+#include "engine/ui/button.h"
+#include "engine/ui/stage.h"
 #include "framework/sound/audio_event.h"
 #include "support/failure.h"
 #include "support/test_engine.h"
@@ -90,6 +92,26 @@ TEST_F(SoundPlayer, MusicMutedSinceTheLastRunComesBackWhereItWas) {
     player.OnPlayMusic("uibgm", true);
     EXPECT_THAT(heard, ElementsAre("uibgm", "uibgm"));
     EXPECT_THAT(errors, ElementsAre("Truesame clip:uibgm"));
+}
+
+TEST_F(SoundPlayer, ButtonsClickAtFullVolumeUnlessEffectsAreMuted) {
+    frame();
+    auto& button = ui::Stage::get().root().addNew<ui::Button>("button");
+    button.setSize({200, 200});
+    const auto tap = [&] {
+        touch(TouchPhase::Began, {20, 20});
+        touch(TouchPhase::Ended, {20, 20});
+    };
+    player.OnPlaySound("ballHit0", false, 0.1f);
+    tap();
+    EXPECT_EQ(sourceOf.at("norbtn")->volume(), 1);
+
+    setMuted(EventSet::SOUND_EFFECT, true);
+    tap();
+    setMuted(EventSet::SOUND_EFFECT, false);
+    button.sound = player.ButtonSound(player.BuyBtnClip());
+    tap();
+    EXPECT_THAT(heard, ElementsAre("ballHit0", "norbtn", "buybtn"));
 }
 
 TEST_F(SoundPlayer, AMissingClipIsLoggedAndSkipped) {
