@@ -1,0 +1,257 @@
+#include <climits>
+
+#include "framework/levels/level_static_data.h"
+#include "player_fixture.h"
+#include "support/failure.h"
+
+namespace {
+using namespace game;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kStarter = UserData::InitEquipId;
+// Cues that wear: one of a low grade, and two that share a high one.
+constexpr int kCheapCue = 10003;
+constexpr int kFineCue = 10008;
+constexpr int kOtherFineCue = 10010;
+
+struct RecordedPopups : PlayerPopups {
+    void openRepair(EquipData& cue, const engine::Action& onClosed) override {
+        repairs.push_back(cue.ID);
+        closeRepair = onClosed;
+    }
+    void openNewCue(EquipData& cue) override { newCues.push_back(cue.ID); }
+    void openAchievement(int id, bool) override { achievements.push_back(id); }
+
+    std::vector<int> repairs, newCues, achievements;
+    engine::Action closeRepair;
+};
+
+struct Player : PlayerFixture {
+    static RecordedPopups& recordPopups() {
+        user().popups = std::make_unique<RecordedPopups>();
+        return static_cast<RecordedPopups&>(*user().popups);
+    }
+    static int counter(int id) { return user().achievementList.at(id - AchievementCSV::kFirstId); }
+    static int stars(int id) { return user().achievementStarList.at(id - AchievementCSV::kFirstId); }
+
+    static void acquireAndWearOut(int id) {
+        user().AddEquip(id);
+        user().DressEquip(user().GetEquipData(id));
+        for (int match = 0; match < row<EquipmentCSV>(id).energy; ++match) user().UseEquip();
+    }
+};
+
+TEST_F(Player, StartsWithOneLevelTheStarterCueAndAnAvatarThatStays) {
+    EXPECT_EQ(user().level, 0);
+    EXPECT_EQ(user().AILevel, 1);
+    EXPECT_EQ(user().adGiftCount, 5);
+    EXPECT_EQ(user().music + user().sound + user().shake, 0);
+    EXPECT_EQ(prefs().getString("LevelData"), "0");
+    EXPECT_EQ(prefs().getString("equipDatas"), "10001|-1|1");
+    EXPECT_THAT(prefs().getInt("myHeadIcon"), testing::AllOf(testing::Ge(1), testing::Le(10)));
+
+    const int another = user().myHeadIcon % 10 + 1;
+    prefs().setInt("myHeadIcon", another);
+    relaunch();
+    EXPECT_EQ(user().myHeadIcon, another);
+}
+
+TEST_F(Player, EverythingSurvivesARestart) {
+    for (const Reward& reward : parseRewards("1|2500;2|7;105|3;101|1;105|-1;10003|0")) {
+        user().AddItemNum(reward.id, reward.count);
+    }
+    user().DressEquip(user().GetEquipData(kCheapCue));
+    user().UseEquip();
+    user().SetLevelData(0, 0, 3);
+    user().SetComboWin(false);
+    user().SetAchivementAwardData(1);
+    user().SetMyLevel();
+    user().SetGuideStatus(1);
+    user().SetFirstLevelFull();
+    user().SetAdGiftCount();
+    user().SetSound(1);
+    user().myName = "小;明|";
+    user().SetMyName();
+    const auto counters = user().achievementList;
+    const int points = user().achievementPoint;
+    relaunch();
+
+    EXPECT_EQ(user().gold, 2500);
+    EXPECT_EQ(user().diamond, 7);
+    EXPECT_EQ(prefs().getString("itemData"), "105|2;101|1");
+    EXPECT_EQ(user().GetItemNum(105), 2);
+    EXPECT_EQ(user().CurEquip->ID, kCheapCue);
+    EXPECT_EQ(user().CurEquip->Energy, row<EquipmentCSV>(kCheapCue).energy - 1);
+    EXPECT_EQ(user().level, 1);
+    EXPECT_EQ(user().achievementList, counters);
+    EXPECT_EQ(counter(AchievementId::kItemsUsed), 1);
+    EXPECT_EQ(counter(AchievementId::kWinStreak), 1);
+    EXPECT_GT(points, 0);
+    EXPECT_EQ(user().achievementPoint, points);
+    EXPECT_EQ(user().achievementAwardList.at(1), 1);
+    EXPECT_THAT(std::vector({user().guideStatus.at(0), user().guideStatus.at(1)}), ElementsAre(0, 1));
+    EXPECT_THAT(std::vector({user().comboWin, user().myAchiveLevel, user().firstLevelFull, user().sound}),
+                testing::Each(1));
+    EXPECT_EQ(user().adGiftCount, 4);
+    EXPECT_EQ(user().myName, "小;明|");
+}
+
+TEST_F(Player, AmountsStopAtTheLimitsInsteadOfWrapping) {
+    for (int twice = 0; twice < 2; ++twice) {
+        user().AddGold(INT_MAX);
+        user().AddDiamond(INT_MAX);
+        user().AddItemNum(ItemId::kGlove, INT_MIN);
+    }
+    EXPECT_EQ(user().gold, INT_MAX);
+    EXPECT_EQ(user().diamond, INT_MAX);
+    EXPECT_EQ(user().GetItemNum(ItemId::kGlove), INT_MIN);
+    EXPECT_EQ(counter(AchievementId::kGoldEarned), INT_MAX);
+    EXPECT_EQ(counter(AchievementId::kItemsUsed), INT_MAX);
+}
+
+TEST_F(Player, ASavedValueThatDoesNotParseStopsTheGameWithNothingWritten) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"gold", "much"},       {"LevelData", "3|2;;0"},     {"itemData", "101"},
+        {"achievement", "1|x"}, {"achievementStar", "1||"},  {"achievementAward", "yes"},
+        {"guideStatus", "1;0"}, {"equipDatas", "10001|x|1"}, {"equipDatas", "99|-1|1"},
+    };
+    for (const auto& [key, value] : cases) {
+        prefs().removeAll();
+        prefs().setString(key, value);
+        EXPECT_THAT(fatalMessageOf([&] { relaunch(); }), testing::HasSubstr('"' + key + '"')) << value;
+        EXPECT_THAT(prefs().all(), ElementsAre(std::pair(key, engine::Prefs::Value(value))));
+    }
+}
+
+TEST_F(Player, SavedCuesAlwaysLoadWithTheStarterAndExactlyOneInUse) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"10003|4|1", "10003|4|1;10001|-1|0"},
+        {"10003|4|2", "10003|4|0;10001|-1|1"},
+        {"10001|-1|1;10002|5;;10003|4|1;10003|9|0", "10001|-1|0;10003|4|1"},
+    };
+    for (const auto& [saved, loaded] : cases) {
+        prefs().setString("equipDatas", saved);
+        relaunch();
+        EXPECT_EQ(prefs().getString("equipDatas"), loaded);
+        EXPECT_TRUE(user().CurEquip->IsEquip);
+    }
+}
+
+TEST_F(Player, WinsUnlockEveryLevelOnceAndReplaysNone) {
+    const auto win = [](int chapter, int level, int starsWon) {
+        user().SetLevelData(chapter, level, starsWon);
+        user().AddLevel();
+    };
+    int levels = 0;
+    for (const ChapterCSV& chapter : CSVLoader::GetCSV<ChapterCSV>()) {
+        for (int i = 0; i < chapter.chapterNumber; ++i) {
+            ASSERT_EQ(user().level, levels++);
+            win(chapter.ID - 1, i, 3);
+            win(chapter.ID - 1, i, 2);
+        }
+    }
+    EXPECT_EQ(user().level, levels - 1);
+    EXPECT_EQ(counter(AchievementId::kLevelsUnlocked), levels - 1);
+    EXPECT_EQ(counter(AchievementId::kStars), 2 * levels);
+
+    const auto before = user().LevelData;
+    relaunch();
+    EXPECT_EQ(user().LevelData, before);
+}
+
+TEST_F(Player, ClimbsTheLadderByWinsInARowAndStaysOnIt) {
+    user().SetPVPLostCount();
+    const auto ladder = CSVLoader::GetCSV<PVPAICSV>();  // A copy, to outlast the relaunches.
+    for (const PVPAICSV& rung : ladder) {
+        for (int win = 0; win < rung.win; ++win) {
+            ASSERT_EQ(user().AILevel, rung.ID);
+            user().SetPVPWinCount();
+        }
+    }
+    relaunch();
+    EXPECT_EQ(user().AILevel, ladder.size());
+    EXPECT_EQ(user().AIWinCount, ladder[ladder.size()].win);
+
+    user().SetPVPLostCount();
+    relaunch();
+    EXPECT_EQ(user().AILevel, ladder.size() - 1);
+    EXPECT_EQ(user().AIWinCount, 0);
+}
+
+TEST_F(Player, AWornOutCueGivesWayToTheStarterUntilItIsRepaired) {
+    acquireAndWearOut(kCheapCue);
+    EquipData& cue = user().GetEquipData(kCheapCue);
+    user().UseEquip();
+    EXPECT_FALSE(user().DressEquip(cue));
+    EXPECT_EQ(prefs().getString("equipDatas"), "10001|-1|1;10003|0|0");
+
+    user().RepairEquip(cue);
+    user().RepairEquip(*user().InitEquip);
+    user().NeedDressBetter(cue);
+    user().NeedDressBetter(*user().InitEquip);
+    EXPECT_EQ(user().GetCurrentRod(), cue.Config.resources);
+    EXPECT_EQ(cue.Energy, cue.Config.energy);
+    EXPECT_EQ(user().GetEquipData(kStarter).Energy, EquipData::kNeverWears);
+}
+
+TEST_F(Player, TheGateOffersTheFirstOfTheBestBrokenCuesAndWaitsForThePopup) {
+    RecordedPopups& popups = recordPopups();
+    int started = 0;
+    user().CheckEquipBeforeEnterLevel([&] { ++started; });
+    EXPECT_EQ(started, 1);
+
+    for (const int id : {kCheapCue, kOtherFineCue, kFineCue}) acquireAndWearOut(id);
+    user().CheckEquipBeforeEnterLevel([&] { ++started; });
+    EXPECT_THAT(popups.repairs, ElementsAre(kOtherFineCue));
+    EXPECT_EQ(started, 1);
+    popups.closeRepair();
+    EXPECT_EQ(started, 2);
+}
+
+TEST_F(Player, ACuePricedInVideosComesOnceWithTheLastVideo) {
+    const auto watch = [] {
+        EventManager::GetInstance().DispatchEvent(EventSet::AD_EQUIP_SEETIME, std::to_string(kFineCue));
+    };
+    for (int video = 1; video < row<ShopEquipCSV>(kFineCue).ADPrice; ++video) watch();
+    relaunch();
+    EXPECT_FALSE(user().FindEquip(kFineCue));
+
+    RecordedPopups& popups = recordPopups();
+    watch();
+    EXPECT_TRUE(user().FindEquip(kFineCue));
+    watch();
+    EXPECT_THAT(popups.newCues, ElementsAre(kFineCue));
+    EXPECT_EQ(counter(AchievementId::kCuesAcquired), 1);
+}
+
+TEST_F(Player, ANewStarBringsItsPointsAndIsAnnouncedOnce) {
+    RecordedPopups& popups = recordPopups();
+    const auto& earning = row<AchievementCSV>(AchievementId::kGoldEarned);
+    user().AddGold(earning.value1 - 1);
+    user().AddGold(-1);
+    EXPECT_THAT(popups.achievements, IsEmpty());
+    user().AddGold(1);
+    user().AddGold(1);
+    EXPECT_THAT(popups.achievements, ElementsAre(earning.ID));
+
+    user().AddGold(earning.value3);
+    EXPECT_EQ(stars(earning.ID), 3);
+    EXPECT_EQ(user().achievementPoint, earning.integral1 + earning.integral2 + earning.integral3);
+}
+
+TEST_F(Player, AStarWonInAMatchWaitsForTheResultAndALostOneIsNotAnnounced) {
+    RecordedPopups& popups = recordPopups();
+    const auto& collecting = row<AchievementCSV>(AchievementId::kStars);
+    user().SetAchivementData(collecting.ID, 0, collecting.value2);
+    EXPECT_EQ(LevelStaticData::get().GetAchievementID, collecting.ID);
+
+    LevelStaticData::ResetData();
+    user().SetAchivementData(collecting.ID, 0, collecting.value2 - 1);
+    user().SetAchivementData(collecting.ID, 0, collecting.value1 - 1);
+    EXPECT_EQ(stars(collecting.ID), 1);
+    EXPECT_EQ(LevelStaticData::get().GetAchievementID, 0);
+    EXPECT_THAT(popups.achievements, IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#include "pack/check_tables.h"
+
+#include <gmock/gmock.h>
+
+#include "support/failure.h"
+#include "support/test_engine.h"
+
+namespace {
+
+TEST(TableCheck, RefusesARowThatTheOtherTablesDoNotBearOut) {
+    const struct {
+        std::string file;
+        const char* addedLine;
+        const char* complaint;
+    } cases[] = {
+        {"circulateSign.csv", "103,,77|1,True", ":10: column \"rewards\" names \"77\", which item.csv does not have"},
+        {"designation.csv", "2001,,20,500", "column \"rewards\" is not a list of rewards"},
+        {"PVPAI.csv", "1,1,1,1,10001|7", "column \"pole\" names \"7\", which equipment.csv does not have"},
+        {"shopEquipment.csv", "101,,2,1,0,0", "column \"ID\" names \"101\", which equipment.csv does not have"},
+        {"equipment.csv", "19999,,1,,1,100,30,30,0,0,0,x", "needs a row of the cue type in item.csv"},
+        {"equipment.csv", "10001,,1,,1,100,30,30,0,5,0,x", "column \"energy\" must be 0 for the starter"},
+        {"name.csv", "999,far", "column \"ID\" must be"},
+        {"randomReward.csv", "1,,1|1,101,0", "not 100"},
+    };
+    const engine::Bundle shipped(shippedContent() / "Android/csv.bundle");
+    for (const auto& c : cases) {
+        engine::Bundle::Files files;
+        for (const std::string& name : shipped.names()) files[name] = shipped.read(name);
+        files[c.file] += c.addedLine;
+        const TestEngine game;
+        game.writeBundle("Android/csv.bundle", files);
+        EXPECT_THAT(fatalMessageOf(pack::checkTables),
+                    testing::AllOf(testing::StartsWith(c.file), testing::HasSubstr(c.complaint)));
+    }
+}
+
+}  // namespace
