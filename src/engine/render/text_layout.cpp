@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/clock.h"
 #include "engine/core/utf8.h"
 #include "engine/io/element.h"
 #include "engine/render/glyph_atlas.h"
@@ -21,6 +22,8 @@ constexpr float kGradientHeight = 0.9f;
 constexpr float kSmallestVisible = 1;
 constexpr float kSmallestRung = 16;
 constexpr float kRungsPerDoubling = 2;
+/// In seconds. Draws further apart than this, such as two screenshots, are no animation.
+constexpr double kLongestAnimationStep = 0.1;
 
 /// Takes a colour tag off the front of the text, if one is there, and applies it to the open colours.
 bool takeTag(std::string_view& text, std::vector<Color>& open) {
@@ -133,7 +136,10 @@ Vec2 TextLayout::caretAt(size_t byteOffset) const {
 
 void TextLayout::draw(DrawList& list, const Affine& unitsToPixels, Color tint, bool grey) const {
     const float scale = std::max(glm::length(unitsToPixels.xAxis), glm::length(unitsToPixels.yAxis));
-    const bool resting = std::exchange(lastScale_, scale).value_or(scale) == scale;
+    const double time = now(TimeBase::Real);
+    const bool resting = scale == lastScale_ || !lastDrawTime_ || time - *lastDrawTime_ > kLongestAnimationStep;
+    lastScale_ = scale;
+    lastDrawTime_ = time;
     if (!(style_.size * scale >= kSmallestVisible)) return;
 
     const Raster raster(style_.size, unitsToPixels, scale, resting);

@@ -69,8 +69,9 @@ private:
     /// The last one is a line end, which stands for the end of the text.
     std::vector<Letter> letters_;
     Vec2 size_{0, 0};
-    /// Pixels to a unit at the last draw, by which a scale animation is recognised.
-    mutable std::optional<float> lastScale_;
+    /// Pixels to a unit at the last draw, and its real time: by these a scale animation is recognised.
+    mutable float lastScale_ = 0;
+    mutable std::optional<double> lastDrawTime_;
 };
 
 }  // namespace engine
