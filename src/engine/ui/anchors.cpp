@@ -38,7 +38,7 @@ void Anchors::read(const Element& element, int axis, float& position, float& siz
     if (const auto both = element.find<Vec2>("size"); both && !length) length = Length{(*both)[axis]};
     if (!length) return;
     sized = true;
-    size = length->units;
+    size = std::max(length->units, 0.0f);
     extent = length->share == 0 ? std::nullopt : length;
     if (start) end.reset();
 }

@@ -40,10 +40,6 @@ void Button::followRelated() {
     if (related_ && mode != Mode::Plain) setSelected(related_->page() == relatedPage_);
 }
 
-bool Button::listensForTaps() const {
-    return Group::listensForTaps() || (changeStateOnClick && (mode != Mode::Plain || related_));
-}
-
 void Button::read(const Markup& markup) {
     markup.read("greyDisabled", greyDisabled_);
     Group::read(markup);

@@ -34,11 +34,11 @@ public:
     /// Ties the button to a page: a click turns to it, and a check or radio button is selected while it is on.
     void relateTo(Controller& controller, int page);
 
-    bool listensForTaps() const override;
     void read(const Markup& markup) override;
 
 protected:
     void touched(TouchKind kind, TouchEvent& event) override;
+    bool answersTaps() const override { return related_ || (changeStateOnClick && mode != Mode::Plain); }
     bool admitsClick() override;
     float squeeze() const override { return down_ ? pressScale_ : 1; }
 

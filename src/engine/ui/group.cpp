@@ -63,6 +63,10 @@ Widget* Group::descendant(std::string_view path) const {
     return group ? group->descendant(path.substr(slash + 1)) : nullptr;
 }
 
+std::string Group::stepTo(const Widget& child) const {
+    return child.name.empty() ? std::to_string(indexOf(child)) : child.name;
+}
+
 void Group::failMissing(std::string_view what, std::string_view wanted) const {
     throw ContentError(fmt::format("the layout \"{}\" has {} \"{}\"", path(), what, wanted));
 }
@@ -156,7 +160,7 @@ void Group::disposing() {
 void Group::paint(const Brush& brush) const {
     const Brush inner = clips ? brush.clippedTo(area()) : brush;
     for (const auto& child : children_) {
-        if (isChildInView(*child) || child->offset != Vec2(0)) child->draw(inner);
+        if (!scrolledAway(*child)) child->draw(inner);
     }
     if (clips) brush.restoreClip();
 }

@@ -81,13 +81,16 @@ protected:
     void paint(const Brush& brush) const override;
     Widget* hitInside(Vec2 point) override;
 
-    virtual void childResized(Widget& child);
+    virtual bool scrolledAway(const Widget&) const { return false; }
+    /// How a path names a child.
+    virtual std::string stepTo(const Widget& child) const;
     virtual bool wantsClicksOf(const Widget&) const { return false; }
     virtual void childClicked(Widget&) {}
 
 private:
     friend class Widget;
 
+    void childResized(Widget& child);
     void insert(std::unique_ptr<Widget> child, int index);
     std::unique_ptr<Widget> release(Widget& child);
     Widget* descendant(std::string_view path) const;

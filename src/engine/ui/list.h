@@ -57,6 +57,8 @@ protected:
     void resized() override;
     void disposing() override;
     void touched(TouchKind kind, TouchEvent& event) override;
+    bool scrolledAway(const Widget& child) const override { return !isChildInView(child); }
+    std::string stepTo(const Widget& child) const override { return std::to_string(indexOf(child)); }
     bool wantsClicksOf(const Widget& child) const override;
     void childClicked(Widget& child) override;
 

@@ -22,10 +22,10 @@ public:
     /// The player has let go of the grip or the "button".
     Listeners<> onReleased;
 
-    bool listensForTaps() const override { return true; }
     void read(const Markup& markup) override;
 
 protected:
+    bool answersTaps() const override { return true; }
     void touched(TouchKind kind, TouchEvent& event) override;
     Widget* rider() const override;
 

@@ -63,8 +63,7 @@ void Text::changed() {
 
 void Text::resized() {
     // A new width may change the lines, and with them the height.
-    if (sizeGiven(0) && wraps_) return changed();
-    if (sizeGiven(0) || sizeGiven(1)) layout_.reset();
+    if (sizeGiven(0) || sizeGiven(1)) changed();
 }
 
 const TextLayout& Text::layout() const {
@@ -86,7 +85,8 @@ TextLayout Text::setType() const {
         style.size = style_.size * share;
         style.outline = style_.outline * share;
         TextLayout block(text_, style, wrapWidth());
-        if (fits(block, style)) return block;
+        const bool unplaced = sizeGiven(0) && size().x <= 0;
+        if (unplaced || fits(block, style)) return block;
         if (!shrinks_ || share < kLeastShrink + kShrinkStep / 2) return cutToFit(style);
     }
 }

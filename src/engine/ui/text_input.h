@@ -23,11 +23,11 @@ public:
     bool focused() const;
     void type(const Keystroke& keystroke);
 
-    bool listensForTaps() const override { return true; }
     void read(const Markup& markup) override;
 
 protected:
     void paint(const Brush& brush) const override;
+    bool answersTaps() const override { return true; }
     void touched(TouchKind kind, TouchEvent& event) override;
     TextLayout setType() const override { return TextLayout(text(), style()); }
 

@@ -46,7 +46,11 @@ void Widget::setEnabled(bool enabled) {
     greyed = !enabled;
 }
 
-std::string Widget::path() const { return parent_ && parent_->parent() ? parent_->path() + "/" + name : name; }
+std::string Widget::path() const {
+    if (!parent_) return name;
+    const std::string above = parent_->path();
+    return (above.empty() ? "" : above + "/") + parent_->stepTo(*this);
+}
 
 bool Widget::shownOnStage() const {
     return showing() && (parent_ ? parent_->shownOnStage() : this == &Stage::get().root());
@@ -76,7 +80,8 @@ Affine Widget::toParent() const {
 Affine Widget::toRoot() const { return parent_ ? parent_->toRoot() * toParent() : toParent(); }
 
 bool Widget::listensForTaps() const {
-    return !onClick.empty() || !onTouchBegin.empty() || (parent_ && parent_->wantsClicksOf(*this));
+    return enabled_ &&
+           (answersTaps() || !onClick.empty() || !onTouchBegin.empty() || (parent_ && parent_->wantsClicksOf(*this)));
 }
 
 void Widget::read(const Markup& markup) {

@@ -77,7 +77,7 @@ public:
     virtual void setText(std::string) {}
 
     Group* parent() const { return parent_; }
-    /// Names joined by "/", from below the root.
+    /// From below the root, as `Group::find` takes it: list cells and unnamed widgets go by their index.
     std::string path() const;
     /// Visible, and on a page that shows it.
     bool showing() const { return visible && onPage_; }
@@ -92,7 +92,7 @@ public:
     Vec2 rootToLocal(Vec2 point) const { return toRoot().inverse() * point; }
 
     /// Whether a tap that reaches this widget does something here (and not only further up).
-    virtual bool listensForTaps() const;
+    bool listensForTaps() const;
 
     // For the toolkit
 
@@ -114,6 +114,8 @@ protected:
     virtual Widget* hitInside(Vec2 point) { return opaque && area().contains(point) ? this : nullptr; }
     /// The widget's own response, before that of its listeners.
     virtual void touched(TouchKind, TouchEvent&) {}
+    /// Whether `touched` makes something of a tap.
+    virtual bool answersTaps() const { return false; }
     /// Asked when a click has someone to go to.
     virtual bool admitsClick() { return true; }
     /// A passing scale of the widget's own, such as that of a pressed button.
