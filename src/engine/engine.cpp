@@ -11,6 +11,7 @@
 #include "engine/core/timers.h"
 #include "engine/core/tween.h"
 #include "engine/io/http.h"
+#include "engine/io/java_bridge.h"
 #include "engine/io/prefs.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
@@ -81,6 +82,7 @@ void Engine::frame(double realSeconds) {
     ui::Stage::get().update();
 
     Http::get().poll();
+    JavaBridge::get().deliver();
 
     Audio::get().endFrame();
     Prefs::get().commit();
