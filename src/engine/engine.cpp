@@ -14,6 +14,7 @@
 #include "engine/io/java_bridge.h"
 #include "engine/io/prefs.h"
 #include "engine/physics/physics.h"
+#include "engine/render/components.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/ui/stage.h"
@@ -47,6 +48,7 @@ Engine::Engine(const EngineOptions& options) {
     if (options.unixTime) Clock::get().setUnixTime(*options.unixTime);
 
     // Components
+    registerRenderComponents();
     registerPhysicsComponents();
     ComponentTypes::get().add<AudioSource>("audioSource");
 }

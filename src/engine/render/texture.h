@@ -25,6 +25,7 @@ struct Bitmap {
 
 /// The renderer's copy of a texture.
 struct GpuTexture;
+struct Shot;
 
 class Texture {
 public:
@@ -32,6 +33,8 @@ public:
     explicit Texture(std::string encoded) : encoded_(std::move(encoded)) {}
     /// From pixels that may still change, such as a page of glyphs.
     explicit Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
+    /// For a camera to render into.
+    explicit Texture(PixelSize size) { bitmap_.size = size; }
 
     const std::string& encoded() const { return encoded_; }
     const Bitmap& bitmap() const { return bitmap_; }
@@ -40,6 +43,9 @@ public:
         staleRows = {std::min(staleRows.x, firstRow), std::max(staleRows.y, endRow)};
         return bitmap_;
     }
+
+    /// What a camera last rendered here; it is painted when the texture is next drawn.
+    std::shared_ptr<const Shot> shot;
 
     // The renderer's
     static constexpr glm::ivec2 kNoRows{1 << 30, 0};

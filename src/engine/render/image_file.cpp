@@ -1,0 +1,58 @@
+#include "engine/render/image_file.h"
+
+#include <SDL_image.h>
+
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr int kOpaque = 255;
+
+}  // namespace
+
+std::optional<Bitmap> decodeImage(std::string_view bytes) {
+    Surface image(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_TRUE), SDL_FreeSurface);
+    if (image && image->format->format != SDL_PIXELFORMAT_RGBA32)
+        image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!image) return std::nullopt;
+
+    Bitmap bitmap({image->w, image->h});
+    std::uint8_t* to = bitmap.pixels.data();
+    for (int y = 0; y < image->h; ++y) {
+        const auto* from = static_cast<const std::uint8_t*>(image->pixels) + size_t(y) * image->pitch;
+        for (int x = 0; x < image->w; ++x, from += 4, to += 4) {
+            for (int channel = 0; channel < 3; ++channel)
+                to[channel] = (from[channel] * from[3] + kOpaque / 2) / kOpaque;
+            to[3] = from[3];
+        }
+    }
+    return bitmap;
+}
+
+std::string encodePng(const Bitmap& bitmap) {
+    std::vector<std::uint8_t> plain = bitmap.pixels;
+    for (size_t i = 0; i < plain.size(); i += 4) {
+        const int opacity = plain[i + 3];
+        if (opacity == 0 || opacity == kOpaque) continue;
+        for (size_t at = i; at < i + 3; ++at) plain[at] = std::min(plain[at] * kOpaque / opacity, kOpaque);
+    }
+    const Surface image(SDL_CreateRGBSurfaceWithFormatFrom(plain.data(), bitmap.size.x, bitmap.size.y, 32,
+                                                           bitmap.size.x * 4, SDL_PIXELFORMAT_RGBA32),
+                        SDL_FreeSurface);
+    std::string png;
+    SDL_RWops sink{};
+    sink.hidden.unknown.data1 = &png;
+    sink.seek = [](SDL_RWops*, Sint64, int) { return Sint64{0}; };
+    sink.write = [](SDL_RWops* self, const void* bytes, size_t size, size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(bytes), size * count);
+        return count;
+    };
+    if (!image || IMG_SavePNG_RW(image.get(), &sink, SDL_FALSE) != 0)
+        throw std::runtime_error(std::string("cannot make a PNG: ") + SDL_GetError());
+    return png;
+}
+
+}  // namespace engine
