@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "engine/core/clock.h"
 #include "engine/core/errors.h"
@@ -21,6 +22,7 @@ constexpr double kLeastImpactSpeed = 0.03;
 constexpr double kLeastImpactFall = 1.5;
 /// Bodies that press on each other may overlap this much before they are moved apart.
 constexpr double kAllowedOverlap = 0.019;
+constexpr double kSameSurfaceCosine = 0.995;
 constexpr int kMostRestingRounds = 40;
 constexpr double kSettledSpeed = 1e-4;
 /// A jam that needs more than this loses the rest of its step: bodies wait rather than pass through anything.
@@ -131,13 +133,24 @@ void Stepper::findPairs(double time) {
     }
 }
 
+void Stepper::addResting(const Resting& contact) {
+    // Where a floor is made of several colliders only the nearest counts, or a ball would trip over the seams.
+    for (Resting& known : resting_ | std::views::reverse) {
+        if (contact.pair.other.body || known.pair.other.body || known.pair.own.body != contact.pair.own.body) break;
+        if (glm::dot(known.separation.normal, contact.separation.normal) < kSameSurfaceCosine) continue;
+        if (contact.separation.distance < known.separation.distance) known = contact;
+        return;
+    }
+    resting_.push_back(contact);
+}
+
 bool Stepper::supportRestingBodies() {
     resting_.clear();
     for (const Pair& pair : pairs_) {
         if (pair.other.collider->isTrigger()) continue;
         const Separation gap = pair.separation();
         if (gap.distance < kTouching && -glm::dot(pair.relativeVelocity(), gap.normal) < pair.restingSpeed(gap.normal))
-            resting_.push_back({pair, gap});
+            addResting({pair, gap});
     }
 
     // Each contact in turn takes up what presses on it, until a pile has passed its weight down to the ground.

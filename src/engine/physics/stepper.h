@@ -48,6 +48,7 @@ private:
     void sortColliders();
     void applyForces();
     void findPairs(double time);
+    void addResting(const Resting& contact);
     /// True if it may have sent a body somewhere that `findPairs` did not look.
     bool supportRestingBodies();
     std::optional<Meeting> firstMeeting(double limit) const;

@@ -49,6 +49,7 @@ Camera::Camera(const Element& data) {
     near = data.get("near", near);
     far = data.get("far", far);
     fitAspect = data.get("fitAspect", fitAspect);
+    fitMargin = data.get("fitMargin", fitMargin);
     background = data.get("background", background);
     if (const auto names = data.find<std::vector<std::string>>("layers")) {
         layers = 0;
@@ -67,7 +68,9 @@ Mat4 Camera::projection() const {
     if (projection_) return *projection_;
     const PixelSize size = texture_ ? texture_->bitmap().size : Device::get().screenSize;
     const double aspect = double(size.x) / size.y;
-    const double halfHeight = std::tan(glm::radians(fieldOfView / 2)) * std::max(1.0, fitAspect / aspect);
+    const double freeWidth = std::max(aspect - fitMargin, aspect / 2);
+    const double halfHeight =
+        std::tan(glm::radians(fieldOfView / 2)) * std::max(1.0, (fitAspect - fitMargin) / freeWidth);
     return perspective(2 * glm::degrees(std::atan(halfHeight)), aspect, near, far);
 }
 

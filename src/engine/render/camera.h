@@ -1,6 +1,7 @@
 // What the scene is seen through, and by what light.
 //
-//     <camera fieldOfView="30" near="5" far="1000" fitAspect="1.778" background="#0B2230" layers="Default balls"/>
+//     <camera fieldOfView="30" near="5" far="1000" fitAspect="1.778" fitMargin="0.3" background="#0B2230"
+//             layers="Default balls"/>
 //     <blur enabled="false"/>
 //     <light color="#FFF2D9" strength="0.39"/>
 //
@@ -33,6 +34,8 @@ public:
     double far = 1000;
     /// On a screen narrower than this (width over height) the view grows taller, so that the same width still fits.
     double fitAspect = 0;
+    /// The part of that width, in screen heights, that is kept for the UI and so does not shrink with the rest.
+    double fitMargin = 0;
     LayerMask layers = kAllLayers;
     Color background{0, 0, 0, 1};
 

@@ -141,6 +141,19 @@ TEST_F(PhysicsTest, LyingOnAFloorOrOverlappingInARackIsSilentAndStill) {
     EXPECT_EQ(first.node().position(), kUp * kRadius);
 }
 
+TEST_F(PhysicsTest, ABallRollsOverTheSeamsOfAFloorUndisturbed) {
+    for (bool frozen : {false, true}) {
+        for (double speed : {0.3, 7.0}) {
+            restart();
+            for (int i = 0; i < 40; ++i) box({0, -1, i}, {9, 2, 1}, 0);
+            RigidBody& body = ball({0, kRadius, 0}, kForward * speed, 69.81);
+            body.setFrozenY(frozen);
+            steps(250);
+            EXPECT_LT(glm::distance(body.node().position(), Vec3(0, kRadius, 5 * speed)), 0.01) << speed;
+        }
+    }
+}
+
 TEST_F(PhysicsTest, ForcesLastOneStepAndHeldAxesTakeNothing) {
     RigidBody& body = ball(kZero, kZero, 10);
     body.addForce(kRight * 50.0);
