@@ -2,7 +2,7 @@
 //
 //     color="#RRGGBBAA"   multiplies whatever it shows
 //     order="1"           higher orders are painted later; within one, solid things first and then far to near
-//     still="true"        it hardly ever changes (the table, the room): see still_picture.h
+//     still="true"        it hardly ever changes (the table, the room): see gl/scene_painter.h
 //
 // Still things are painted before all others whatever their order, and get smooth edges for free.
 #pragma once

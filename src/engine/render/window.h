@@ -2,9 +2,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/core/input.h"
 #include "engine/render/renderer.h"
+
+union SDL_Event;
 
 namespace engine {
 
@@ -37,10 +41,15 @@ public:
 private:
     struct Native;
 
+    void handle(const SDL_Event& event, Engine& engine);
+    void handleWindowChange(int change, Engine& engine);
+    void reportTouch(TouchPhase phase, Vec2 position);
+
     std::unique_ptr<Native> native_;
     std::unique_ptr<Renderer> renderer_;
     bool minimised_ = false;
-    bool touching_ = false;
+    /// Where the mouse is, while its button is down.
+    std::optional<Vec2> touch_;
 };
 
 }  // namespace engine

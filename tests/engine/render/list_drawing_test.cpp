@@ -1,0 +1,93 @@
+#include "stage.h"
+#include "support/failure.h"
+
+namespace engine {
+namespace {
+
+using ListDrawing = Stage;
+using Quad = DrawList::Quad;
+
+constexpr Rect kScreen{{0, 0}, {200, 200}};
+constexpr Color kRed{1, 0, 0, 1};
+
+TEST_F(ListDrawing, MixesAQuadWithWhatLiesBehind) {
+    camera->background = {0, 0, 1, 1};
+    const Color halfRed{1, 0, 0, 0.5f};
+    const struct {
+        const char* what;
+        Quad quad;
+        Pixel expected;
+    } cases[] = {
+        {"opaque", {.top = kRed, .bottom = kRed}, kRedPixel},
+        {"half", {.top = halfRed, .bottom = halfRed}, {128, 0, 128}},
+        {"added", {.top = kRed, .bottom = kRed, .blend = Blend::Add}, {255, 0, 255}},
+        {"grey", {.top = kRed, .bottom = kRed, .grey = true}, {76, 76, 76}},
+        {"fading downwards", {.top = kRed, .bottom = kClear}, {191, 0, 64}},
+    };
+    for (auto c : cases) {
+        c.quad.area = kScreen;
+        draw({{c.quad}});
+        EXPECT_THAT(at(100, 50), isAbout(c.expected)) << c.what;
+    }
+}
+
+TEST_F(ListDrawing, AClipCutsQuadsAndModelsForOneFrameOnly) {
+    Node& model = make(R"(<node name="n">
+        <node name="near" position="0 0 -30"><mesh shape="box" size="20 200 60" color="#F00" lit="false"/></node>
+        <node name="far" position="0 50 0"><mesh shape="box" size="100 100 20" color="#0F0" lit="false" order="1"/></node>
+    </node>)");
+    model.offCamera = true;
+    const Affine centred = Affine::of({100, 100});
+    draw({{DrawList::Clip{{{0, 20}, {200, 130}}}, Quad{.area = kScreen}, DrawList::Model{&model, centred}}});
+    EXPECT_EQ(at(100, 19), kBlackPixel);
+    EXPECT_EQ(at(100, 150), kBlackPixel);
+    EXPECT_EQ(at(100, 50), kRedPixel) << "the nearer box, though painted first";
+    EXPECT_EQ(at(70, 50), kGreenPixel) << "y is up";
+    EXPECT_EQ(at(70, 140), kWhitePixel);
+
+    draw({{DrawList::Model{&model, centred, 0.5f}}});
+    EXPECT_THAT(at(70, 10), isAbout({0, 128, 0}));
+}
+
+TEST_F(ListDrawing, AFinePatternShrinksToEvenGrey) {
+    Bitmap stripes({64, 64});
+    for (size_t i = 0; i < stripes.pixels.size(); ++i) stripes.pixels[i] = i / 4 % 4 < 2 ? 255 : 0;
+    const Texture texture(encodePng(stripes));
+    draw({{Quad{.texture = &texture, .area = {{0, 0}, {11, 11}}}}});
+    for (int x = 0; x < 11; ++x) EXPECT_THAT(at(x, 5), isAbout({128, 128, 128}, 10));
+}
+
+TEST_F(ListDrawing, TexturesFollowEditsAndOutliveTheWindow) {
+    Texture page(quarters());
+    auto file = std::make_unique<Texture>(encodePng(quarters()));
+    draw({{Quad{.texture = file.get(), .area = kScreen}}});
+    const DrawList list{{Quad{.texture = &page, .area = {{0, 0}, {64, 64}}}}};
+    draw(list);
+    page.edit(10, 11).at(5, 10)[1] = 255;
+    draw(list);
+    EXPECT_THAT(at(5, 10), isAbout({255, 255, 0}));
+
+    window.reset();
+    draw(list);
+    // Its old name in GL now belongs to another texture.
+    file.reset();
+    draw(list);
+    EXPECT_THAT(at(5, 10), isAbout({255, 255, 0}));
+    EXPECT_THAT(at(50, 10), isAbout(kGreenPixel));
+}
+
+TEST(ImageFiles, KeepHalfTransparentPixelsAndRefuseOtherBytes) {
+    Bitmap bitmap({2, 1});
+    bitmap.pixels = {100, 50, 0, 128, 1, 2, 3, 255};
+    EXPECT_EQ(decodeImage(encodePng(bitmap)).value().pixels, bitmap.pixels);
+    EXPECT_FALSE(decodeImage("not a picture"));
+}
+
+TEST(Window, WithoutGlIsOneClearError) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    EXPECT_THAT(fatalMessageOf([] { Window window({}); }), testing::StartsWith("cannot open a window with OpenGL ES"));
+    unsetenv("SDL_VIDEODRIVER");
+}
+
+}  // namespace
+}  // namespace engine
