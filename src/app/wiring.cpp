@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "app/start_up.h"
 #include "engine/scene/template.h"
 #include "framework/levels/level_manager.h"
 #include "framework/sound/sound_manager.h"
@@ -10,6 +11,7 @@ namespace app {
 void registerComponents() {
     engine::ComponentTypes::get().add<KV::Scripts::module::Game::LevelManager>("levelManager");
     engine::ComponentTypes::get().add<SoundManager>("soundManager");
+    engine::ComponentTypes::get().add<StartUp>("startUp");
     engine::ComponentTypes::get().add<match::Table>("table");
 }
 

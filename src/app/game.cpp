@@ -1,0 +1,34 @@
+#include "app/game.h"
+
+#include "app/wiring.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/stage.h"
+#include "framework/init_data.h"
+
+namespace app {
+using namespace engine;
+namespace {
+
+constexpr const char* kFirstScene = "1";
+
+EngineOptions withVersion(EngineOptions options) {
+    options.applicationVersion = KV::Scripts::module::Game::InitData::version;
+    return options;
+}
+
+}  // namespace
+
+Game::Game(EngineOptions options, Settings settings)
+    : settings_(std::move(settings)), engine_(withVersion(std::move(options))) {
+    registerComponents();
+    Scene::get().load(kFirstScene);
+}
+
+void Game::draw(Renderer& renderer) {
+    DrawList list;
+    ui::Stage::get().draw(list);
+    renderer.draw(list);
+}
+
+}  // namespace app

@@ -1,0 +1,46 @@
+// The fixture of tests that play the whole game.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/core/log.h"
+#include "playtest/commands.h"
+#include "playtest/widgets.h"
+
+/// Call `launch` first. A journey fails if the game catches an exception on the way.
+class Journey : public testing::Test {
+protected:
+    ~Journey() override { end(); }
+
+    /// Starts the game on the test's data folder; one that is running ends first, as if killed.
+    void launch(playtest::DriverOptions options = {}) {
+        end();
+        options.dataFolder = data_.path();
+        player.emplace(options);
+    }
+
+    /// The JSON answer to a line of the driver's language.
+    std::string ask(std::string_view command) { return playtest::runCommand(*player, command).json; }
+
+    /// Nothing when the widget is not visible.
+    static std::optional<playtest::WidgetInfo> widget(std::string_view path) {
+        for (const auto& each : playtest::visibleWidgets()) {
+            if (each.path == path) return each;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<playtest::Driver> player;
+
+private:
+    void end() {
+        if (!player) return;
+        EXPECT_EQ(engine::Log::get().exceptionCount(), 0);
+        player.reset();
+    }
+
+    engine::TemporaryFolder data_;
+};

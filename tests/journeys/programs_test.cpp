@@ -1,0 +1,130 @@
+// The two programs, run as a user runs them.
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "engine/core/strings.h"
+#include "engine/io/prefs.h"
+#include "support/test_engine.h"
+
+using namespace engine;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Ending {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+/// A folder to run the programs in, with the data folder "data" inside.
+class Shell {
+public:
+    fs::path programs = shippedContent().parent_path() / "bin";
+    std::string environment = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy";
+
+    fs::path operator/(const std::string& file) const { return folder_.path() / file; }
+    void write(const std::string& file, const std::string& bytes) const { writeFile(*this / file, bytes); }
+
+    /// A game that fails to stop is ended after a while.
+    Ending run(const std::string& command, const std::string& input = "") const {
+        write("in", input);
+        const std::string line = fmt::format("cd '{}' && {} timeout 60 '{}'/{} <in >out 2>err", folder_.path().string(),
+                                             environment, programs.string(), command);
+        const int status = std::system(line.c_str());
+        return {WEXITSTATUS(status), *readFile(*this / "out"), *readFile(*this / "err")};
+    }
+
+private:
+    TemporaryFolder folder_;
+};
+
+TEST(Playtest, AnswersEachLineWithOneAndKeepsItsStore) {
+    const Shell shell;
+    shell.write("prefs.json", R"({"a": -3, "b": 0.1, "c": "球"})");
+    const Ending first = shell.run("playtest --data data --prefs prefs.json", "state\n\nwait 1\n");
+    EXPECT_EQ(first.status, 0);
+    EXPECT_THAT(split(first.out, '\n'), testing::ElementsAre(HasSubstr(R"("scene":"1")"), R"({"ok":true})", R"({"ok":true})", ""));
+    EXPECT_EQ(first.err, "");
+
+    const Ending second = shell.run("playtest --data data", "dance\nprefs");
+    EXPECT_EQ(second.status, 1);
+    for (const char* pref : {R"("a":-3,)", R"("b":0.1,)", R"("c":"球")"}) EXPECT_THAT(second.out, HasSubstr(pref));
+}
+
+struct BadInput {
+    const char* name;
+    /// Spoils a sound installation with a saved game, and may add options.
+    void (*spoil)(Shell&, std::string& options);
+    /// A pattern for the message.
+    const char* complaint;
+};
+
+void PrintTo(const BadInput& input, std::ostream* out) { *out << input.name; }
+
+const BadInput kBadInputs[] = {
+    {"UnknownOption", [](Shell&, std::string& options) { options += " --colour"; }, "--colour"},
+    {"MissingSettings", [](Shell&, std::string& options) { options += " --config my.json"; }, "my.json: cannot read"},
+    {"UnknownSetting",
+     [](Shell& shell, std::string& options) {
+         shell.write("my.json", R"({"chanel": "x"})");
+         options += " --config my.json";
+     },
+     "my.json.*chanel"},
+    {"DamagedStore", [](Shell& shell, std::string&) { shell.write("data/prefs.sqlite", std::string(9000, 'x')); },
+     "prefs.sqlite.*damaged"},
+    {"UnreadableValue",
+     [](Shell& shell, std::string&) {
+         Prefs store;
+         store.open(shell / "data/prefs.sqlite");
+         store.setString("gold", "plenty");
+         store.commit();
+     },
+     "prefs.sqlite.*gold"},
+    {"MalformedTable",
+     [](Shell& shell, std::string&) {
+         const Bundle shipped(shippedContent() / "Android/csv.bundle");
+         Bundle::Files tables;
+         for (const std::string& name : shipped.names()) tables[name] = shipped.read(name);
+         tables["item.csv"] = replaceAll(tables["item.csv"], "\n1,", "\none,");
+         shell.write("data/Android/csv.bundle", Bundle::archive(tables));
+     },
+     "item.csv:3"},
+    {"MissingAsset",
+     [](Shell& shell, std::string&) { shell.write("data/Android/icon_des.bundle", Bundle::archive({{"other", ""}})); },
+     "icon_des.bundle.*package.xml"},
+    {"MissingBundle",
+     [](Shell& shell, std::string&) {
+         fs::create_directory(shell / "bin");
+         for (const char* program : {"cuebright", "playtest"}) fs::copy(shell.programs / program, shell / "bin");
+         shell.programs = shell / "bin";
+     },
+     "builtin.bundle"},
+    {"NoGl", [](Shell& shell, std::string&) { shell.environment += " SDL_VIDEO_EGL_DRIVER=/dev/null"; }, "OpenGL"},
+};
+
+class Programs : public testing::TestWithParam<BadInput> {};
+
+TEST_P(Programs, StopWithOneMessageAndLeaveTheSavedGameAlone) {
+    Shell shell;
+    std::string options = " --data data";
+    ASSERT_EQ(shell.run("playtest" + options).status, 0);
+    GetParam().spoil(shell, options);
+    const auto saved = readFile(shell / "data/prefs.sqlite");
+
+    const Ending game = shell.run("cuebright" + options);
+    const Ending playtest = shell.run("playtest" + options, "screenshot shot.png\n");
+    EXPECT_EQ(game.status, 1);
+    EXPECT_EQ(playtest.status, 2);
+    for (const std::string& message : {game.err, playtest.err}) {
+        EXPECT_THAT(message, testing::ContainsRegex(GetParam().complaint));
+        EXPECT_EQ(std::ranges::count(message, '\n'), 1) << message;
+    }
+    EXPECT_TRUE(readFile(shell / "data/prefs.sqlite") == saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(BadInput, Programs, testing::ValuesIn(kBadInputs));
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include "playtest/driver.h"
+
+#include <ctime>
+
+#include "engine/core/clock.h"
+#include "engine/io/http.h"
+#include "playtest/widgets.h"
+
+namespace playtest {
+using namespace engine;
+namespace {
+
+constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+
+}  // namespace
+
+Driver::Driver(const DriverOptions& options)
+    : game_({.dataFolder = options.dataFolder ? *options.dataFolder : temporaryData_.emplace().path(),
+             .assetsFolder = app::packagedContent(),
+             .screenSize = options.size,
+             .seed = options.seed,
+             .unixTime = options.now.value_or(std::time(nullptr))},
+            options.settings) {
+    for (const auto& [key, value] : options.prefs) Prefs::get().set(key, value);
+    frame();
+}
+
+void Driver::frame() {
+    game_.frame(1.0 / kFramesPerSecond);
+    Http::get().waitUntilIdle();
+}
+
+void Driver::wait(double seconds) {
+    if (seconds < 0) throw Refusal("time does not run backwards");
+    for (double left = seconds * kFramesPerSecond; left > Clock::kTolerance * kFramesPerSecond; --left) frame();
+}
+
+void Driver::tap(std::string_view path) {
+    if (Input::get().touch().held()) throw Refusal("the touch is already down");
+    const Vec2 point = pointToTap(path);
+    touch(TouchPhase::Began, point);
+    touch(TouchPhase::Ended, point);
+}
+
+void Driver::touch(TouchPhase phase, Vec2 position) {
+    Input& input = Input::get();
+    const bool held = input.touch().held();
+    if (held == (phase == TouchPhase::Began)) throw Refusal(held ? "the touch is already down" : "the touch is not down");
+    input.report(phase, position);
+    frame();
+    // A release away from the last position is seen as a move first.
+    if (phase == TouchPhase::Ended && input.touch().held()) frame();
+}
+
+void Driver::type(const std::string& text) {
+    if (!Input::get().wantsText) throw Refusal("no text field has the focus");
+    Input::get().report(text);
+    frame();
+}
+
+void Driver::passDays(int days) { Clock::get().setUnixTime(Clock::get().unixTime() + days * kSecondsPerDay); }
+
+void Driver::screenshot(const std::filesystem::path& file) {
+    if (!window_) window_.emplace(WindowOptions{.offscreen = true});
+    game_.draw(window_->renderer());
+    try {
+        writeFile(file, encodePng(window_->renderer().capture()));
+    } catch (const std::filesystem::filesystem_error& failure) {
+        throw Refusal(file.string() + ": cannot write the file (" + failure.code().message() + ")");
+    }
+}
+
+}  // namespace playtest
