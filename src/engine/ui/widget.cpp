@@ -70,9 +70,9 @@ float Widget::fitScale() const {
     return fit_ == Fit::Shrink ? std::min(contained, 1.0f) : contained;
 }
 
-Affine Widget::toParent() const {
+Affine Widget::toParent(float squeezed) const {
     const Vec2 hinge = pivot * size_;
-    Affine placed = Affine::of(position + offset + hinge, rotation, scale * fitScale() * squeeze());
+    Affine placed = Affine::of(position + offset + hinge, rotation, scale * fitScale() * squeezed);
     placed.origin = placed * -hinge;
     return placed;
 }
@@ -112,7 +112,7 @@ Widget* Widget::hitTest(Vec2 pointInParent) {
 
 void Widget::draw(const Brush& parentBrush) const {
     if (!showing() || alpha <= 0) return;
-    paint({parentBrush.list, parentBrush.toPixels * toParent(), parentBrush.clip,
+    paint({parentBrush.list, parentBrush.toPixels * toParent(squeeze()), parentBrush.clip,
            parentBrush.alpha * std::min(alpha, 1.0f), parentBrush.grey || greyed});
 }
 

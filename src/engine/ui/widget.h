@@ -86,7 +86,7 @@ public:
     /// Leaves the screen at once, with all inside it; the memory goes at the end of the frame.
     void dispose();
 
-    Affine toParent() const;
+    Affine toParent() const { return toParent(1); }
     Affine toRoot() const;
     Vec2 localToRoot(Vec2 point) const { return toRoot() * point; }
     Vec2 rootToLocal(Vec2 point) const { return toRoot().inverse() * point; }
@@ -118,7 +118,8 @@ protected:
     virtual bool answersTaps() const { return false; }
     /// Asked when a click has someone to go to.
     virtual bool admitsClick() { return true; }
-    /// A passing scale of the widget's own, such as that of a pressed button.
+    /// A passing scale of the widget's own, such as that of a pressed button. It is only drawn: the widget must not
+    /// shrink away from under the finger.
     virtual float squeeze() const { return 1; }
 
 private:
@@ -128,6 +129,7 @@ private:
     /// Takes the size that the anchors ask for, or else `wanted`, and the position that goes with it.
     void place(Vec2 wanted);
     float fitScale() const;
+    Affine toParent(float squeezed) const;
 
     Group* parent_ = nullptr;
     Vec2 size_{0, 0};
