@@ -1,6 +1,6 @@
 // The game in a window.
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <CLI/CLI.hpp>
 
 #include <chrono>
 #include <random>
@@ -21,7 +21,8 @@ class Pacer {
 public:
     /// Waits until the next round is due; returns the seconds since the last.
     double nextRound(int perSecond) {
-        const auto period = std::chrono::duration_cast<Time::duration>(std::chrono::seconds(1)) / std::max(perSecond, 1);
+        const auto period =
+            std::chrono::duration_cast<Time::duration>(std::chrono::seconds(1)) / std::max(perSecond, 1);
         // Counting from when a round was due keeps the rate exact; a late one is not made up for.
         due_ = std::max(due_ + period, Time::now());
         std::this_thread::sleep_until(due_);

@@ -65,7 +65,8 @@ TEST_F(Driving, TapsWhatAFingerCouldReachAndNothingElse) {
 TEST_F(Driving, ListsVisibleWidgetsInPixels) {
     openScreen<Form>();
     ui::Stage::get().root().addNew("Desktop").addNew("card").setSize({30, 30});
-    EXPECT_THAT(ask("widgets"), HasSubstr(R"({"path":"Form/plain","text":"买","rect":[20,40,200,100],"tappable":true})"));
+    EXPECT_THAT(ask("widgets"),
+                HasSubstr(R"({"path":"Form/plain","text":"买","rect":[20,40,200,100],"tappable":true})"));
     EXPECT_TRUE(widget("Form/list/22").value().tappable);
     EXPECT_FALSE(widget("Form/buried").value().tappable);
     EXPECT_FALSE(widget("Form/cover").value().tappable);

@@ -46,7 +46,8 @@ TEST(Playtest, AnswersEachLineWithOneAndKeepsItsStore) {
     shell.write("prefs.json", R"({"a": -3, "b": 0.1, "c": "球"})");
     const Ending first = shell.run("playtest --data data --prefs prefs.json", "state\n\nwait 1\n");
     EXPECT_EQ(first.status, 0);
-    EXPECT_THAT(split(first.out, '\n'), testing::ElementsAre(HasSubstr(R"("scene":"1")"), R"({"ok":true})", R"({"ok":true})", ""));
+    EXPECT_THAT(split(first.out, '\n'),
+                testing::ElementsAre(HasSubstr(R"("scene":"1")"), R"({"ok":true})", R"({"ok":true})", ""));
     EXPECT_EQ(first.err, "");
 
     const Ending second = shell.run("playtest --data data", "dance\nprefs");
@@ -93,7 +94,9 @@ const BadInput kBadInputs[] = {
      },
      "item.csv:3"},
     {"MissingAsset",
-     [](Shell& shell, std::string&) { shell.write("data/Android/icon_des.bundle", Bundle::archive({{"other", ""}})); },
+     [](Shell& shell, std::string&) {
+         shell.write("data/Android/icon_des.bundle", Bundle::archive({{"other", ""}}));
+     },
      "icon_des.bundle.*package.xml"},
     {"MissingBundle",
      [](Shell& shell, std::string&) {

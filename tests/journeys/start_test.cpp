@@ -18,7 +18,8 @@ TEST_F(Journey, TheGameOpensWithATipThatIsDrawnAndThenGoes) {
     ASSERT_EQ(picture.size, PixelSize(960, 540));
     int ink = 0;
     int paper = 0;
-    for (int x = int(text.origin.x); x < text.end().x; ++x) ++(picture.at(x, int(text.centre().y))[1] < 128 ? ink : paper);
+    for (int x = int(text.origin.x); x < text.end().x; ++x)
+        ++(picture.at(x, int(text.centre().y))[1] < 128 ? ink : paper);
     EXPECT_GT(std::min(ink, paper), text.size.x / 5);
 
     player->wait(2);

@@ -45,7 +45,8 @@ void Driver::tap(std::string_view path) {
 void Driver::touch(TouchPhase phase, Vec2 position) {
     Input& input = Input::get();
     const bool held = input.touch().held();
-    if (held == (phase == TouchPhase::Began)) throw Refusal(held ? "the touch is already down" : "the touch is not down");
+    if (held == (phase == TouchPhase::Began))
+        throw Refusal(held ? "the touch is already down" : "the touch is not down");
     input.report(phase, position);
     frame();
     // A release away from the last position is seen as a move first.

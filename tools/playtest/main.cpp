@@ -1,6 +1,6 @@
 // Plays the game by commands on standard input; see docs/playtest.md.
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <CLI/CLI.hpp>
 
 #include <iostream>
 
@@ -45,10 +45,13 @@ int main(int argc, char** argv) {
     const auto addText = [&](const char* name, const char* kind, const char* help, const auto& take) {
         cli.add_option_function<std::string>(name, take, help)->type_name(kind);
     };
-    addText("--data", "DIR", "The data folder; by default a new temporary one", [&](auto& folder) { options.dataFolder = folder; });
+    addText("--data", "DIR", "The data folder; by default a new temporary one",
+            [&](auto& folder) { options.dataFolder = folder; });
     addText("--config", "FILE", "Settings, as JSON", [&](auto& file) { options.settings = app::Settings::read(file); });
-    addText("--prefs", "FILE", "A JSON object to store before the game starts", [&](auto& file) { options.prefs = readPrefs(file); });
-    addText("--size", "WxH", "The screen in pixels; by default 1280x720", [&](auto& size) { options.size = parseSize(size); });
+    addText("--prefs", "FILE", "A JSON object to store before the game starts",
+            [&](auto& file) { options.prefs = readPrefs(file); });
+    addText("--size", "WxH", "The screen in pixels; by default 1280x720",
+            [&](auto& size) { options.size = parseSize(size); });
     cli.add_option("--seed", options.seed, "Decides all chance")->type_name("N");
     cli.add_option("--now", options.now, "Where the device's clock starts")->type_name("UNIX_SECONDS");
 

@@ -62,7 +62,8 @@ PrefValues readPrefs(const std::filesystem::path& file) {
     for (const auto& [key, value] : object.items()) {
         const auto pref = toPref(value);
         if (!pref) {
-            throw FatalError(fmt::format("{}: \"{}\" must be a 32-bit integer, a float or a string", file.string(), key));
+            throw FatalError(
+                fmt::format("{}: \"{}\" must be a 32-bit integer, a float or a string", file.string(), key));
         }
         values[key] = *pref;
     }
