@@ -32,40 +32,40 @@ void Collider::onDisable() {
 
 void Collider::place() const {
     const Mat4& matrix = node().matrix();
-    shape_ = scaled({glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2])});
-    shape_.centre = matrix[3];
-    if (shape_.halfSize != kZero) shape_.axes = glm::mat3_cast(node().rotation());
-    bounds_ = shape_.bounds();
+    volume_ = scaled({glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2])});
+    volume_.centre = matrix[3];
+    if (volume_.halfSize != kZero) volume_.axes = glm::mat3_cast(node().rotation());
+    bounds_ = volume_.bounds();
     stale_ = false;
 }
 
 void Collider::shift(const Vec3& travel) {
     if (stale_) place();
-    shape_.centre += travel;
-    bounds_ = {shape_.centre - shape_.radius, shape_.centre + shape_.radius};
+    volume_.centre += travel;
+    bounds_ = {volume_.centre - volume_.radius, volume_.centre + volume_.radius};
     aheadOfNode_ = true;
 }
 
 void Collider::moveNode() {
     if (!std::exchange(aheadOfNode_, false)) return;
-    node().setPosition(shape_.centre);
+    node().setPosition(volume_.centre);
     stale_ = false;
 }
 
 SphereCollider::SphereCollider(const Element& data) : Collider(data), radius_(data.get<double>("radius")) {}
 
-Shape SphereCollider::scaled(const Vec3& scale) const {
+Volume SphereCollider::scaled(const Vec3& scale) const {
     return {.radius = radius_ * std::max({scale.x, scale.y, scale.z})};
 }
 
 BoxCollider::BoxCollider(const Element& data) : Collider(data), size_(data.get<Vec3>("size")) {}
 
-Shape BoxCollider::scaled(const Vec3& scale) const { return {.halfSize = glm::abs(size_) * scale / 2.0}; }
+Volume BoxCollider::scaled(const Vec3& scale) const { return {.halfSize = glm::abs(size_) * scale / 2.0}; }
 
 CapsuleCollider::CapsuleCollider(const Element& data)
     : Collider(data), radius_(data.get<double>("radius")), height_(data.get<double>("height")) {}
 
-Shape CapsuleCollider::scaled(const Vec3& scale) const {
+Volume CapsuleCollider::scaled(const Vec3& scale) const {
     const double radius = radius_ * std::max(scale.x, scale.z);
     return {.radius = radius, .halfSize = kUp * std::max(height_ * scale.y / 2 - radius, 0.0)};
 }

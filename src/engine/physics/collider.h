@@ -5,7 +5,7 @@
 //     <capsuleCollider radius="0.5" height="3"/>               along the node's y; the height includes the caps
 #pragma once
 
-#include "engine/physics/shape.h"
+#include "engine/physics/volume.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
 
@@ -28,9 +28,9 @@ public:
     LayerMask layer() const { return layer_; }
 
     /// In the world.
-    const Shape& shape() const {
+    const Volume& volume() const {
         if (stale_) place();
-        return shape_;
+        return volume_;
     }
     const Bounds& bounds() const {
         if (stale_) place();
@@ -42,7 +42,7 @@ protected:
     explicit Collider(const Element& data);
 
     /// The radius and half size on a node of this scale.
-    virtual Shape scaled(const Vec3& scale) const = 0;
+    virtual Volume scaled(const Vec3& scale) const = 0;
 
     void onEnable() override;
     void onDisable() override;
@@ -59,7 +59,7 @@ private:
     LayerMask layer_ = 0;
     mutable bool stale_ = true;
     mutable Bounds bounds_;
-    mutable Shape shape_;
+    mutable Volume volume_;
     bool aheadOfNode_ = false;
     ColliderRole role_;
     double restitution_;
@@ -72,7 +72,7 @@ public:
     explicit SphereCollider(const Element& data);
 
 private:
-    Shape scaled(const Vec3& scale) const override;
+    Volume scaled(const Vec3& scale) const override;
 
     double radius_;
 };
@@ -84,7 +84,7 @@ public:
     explicit BoxCollider(const Element& data);
 
 private:
-    Shape scaled(const Vec3& scale) const override;
+    Volume scaled(const Vec3& scale) const override;
 
     Vec3 size_;
 };
@@ -96,7 +96,7 @@ public:
     explicit CapsuleCollider(const Element& data);
 
 private:
-    Shape scaled(const Vec3& scale) const override;
+    Volume scaled(const Vec3& scale) const override;
 
     double radius_;
     double height_;

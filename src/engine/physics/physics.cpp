@@ -24,7 +24,7 @@ std::optional<Hit> Physics::sphereCast(const Vec3& origin, double radius, const 
     double reach = maxDistance;
     for (Collider* collider : colliders_) {
         if (!(collider->layer() & layers) || besideLine(collider->bounds())) continue;
-        const std::optional<double> distance = collider->shape().timeOfTouch(origin, radius, heading, reach);
+        const std::optional<double> distance = collider->volume().timeOfTouch(origin, radius, heading, reach);
         if (!distance || *distance == 0) continue;
         nearest = collider;
         reach = *distance;
@@ -32,13 +32,13 @@ std::optional<Hit> Physics::sphereCast(const Vec3& origin, double radius, const 
     if (!nearest) return std::nullopt;
 
     const Vec3 centre = origin + heading * reach;
-    const Vec3 normal = nearest->shape().separation(centre).normal;
+    const Vec3 normal = nearest->volume().separation(centre).normal;
     return Hit{nearest, centre - normal * radius, normal, reach};
 }
 
 bool Physics::overlapsSphere(const Vec3& centre, double radius, LayerMask layers) const {
     return std::ranges::any_of(colliders_, [&](const Collider* collider) {
-        return (collider->layer() & layers) && collider->shape().separation(centre).distance < radius;
+        return (collider->layer() & layers) && collider->volume().separation(centre).distance < radius;
     });
 }
 

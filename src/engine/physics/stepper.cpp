@@ -45,8 +45,8 @@ void tellBoth(Collider& one, Collider& another, void (ContactListener::*news)(Co
 }  // namespace
 
 Separation Stepper::Pair::separation() const {
-    const Shape& ball = own.collider->shape();
-    Separation result = other.collider->shape().separation(ball.centre);
+    const Volume& ball = own.collider->volume();
+    Separation result = other.collider->volume().separation(ball.centre);
     result.distance -= ball.radius;
     return result;
 }
@@ -184,8 +184,8 @@ bool Stepper::supportRestingBodies() {
 std::optional<Stepper::Meeting> Stepper::firstMeeting(double limit) const {
     std::optional<Meeting> first;
     for (const Pair& pair : pairs_) {
-        const Shape& ball = pair.own.collider->shape();
-        const Shape& other = pair.other.collider->shape();
+        const Volume& ball = pair.own.collider->volume();
+        const Volume& other = pair.other.collider->volume();
         const Vec3 velocity = pair.relativeVelocity();
         const std::optional<double> time = other.timeOfTouch(ball.centre, ball.radius, velocity, limit);
         if (!time) continue;
@@ -221,7 +221,7 @@ void Stepper::collide(const Pair& pair) {
     const double closing = -glm::dot(pair.relativeVelocity(), normal);
     if (closing < pair.restingSpeed(normal)) return pair.push(normal, closing);
 
-    const Vec3 point = own->shape().centre - normal * own->shape().radius;
+    const Vec3 point = own->volume().centre - normal * own->volume().radius;
     const bool otherStrikes = pair.other.body && pair.other.body->speed() > pair.own.body->speed();
     pair.push(normal, closing * (1 + std::min(own->restitution(), other->restitution())));
     moveNodes();

@@ -115,7 +115,7 @@ TEST_F(TableTest, ABallSentAtAnyPartOfAnAimPointDropsThere) {
     const auto& aimPoints = table_->at("AutoHoles").children();
     ASSERT_EQ(aimPoints.size(), 14u);
     for (const auto& aimPoint : aimPoints) {
-        const double radius = aimPoint->require<Collider>().shape().radius;
+        const double radius = aimPoint->require<Collider>().volume().radius;
         for (int sent = 0; sent < 150;) {
             const Vec3 from = freeSpot();
             const Vec3 line = aimPoint->position() - from;

@@ -1,4 +1,4 @@
-#include "engine/physics/shape.h"
+#include "engine/physics/volume.h"
 
 #include <cmath>
 
@@ -19,13 +19,13 @@ std::optional<double> timeToReach(const Vec3& offset, double distance, const Vec
 
 }  // namespace
 
-Bounds Shape::bounds() const {
+Bounds Volume::bounds() const {
     const Vec3 reach =
         glm::abs(axes[0]) * halfSize.x + glm::abs(axes[1]) * halfSize.y + glm::abs(axes[2]) * halfSize.z + radius;
     return {centre - reach, centre + reach};
 }
 
-Separation Shape::separation(const Vec3& point) const {
+Separation Volume::separation(const Vec3& point) const {
     const Vec3 local = (point - centre) * axes;
     const Vec3 beyond = local - glm::clamp(local, -halfSize, halfSize);
     const double distance = glm::length(beyond);
@@ -36,11 +36,11 @@ Separation Shape::separation(const Vec3& point) const {
     return {-depth[face] - radius, local[face] < 0 ? -axes[face] : axes[face]};
 }
 
-std::optional<double> Shape::timeOfTouch(const Vec3& origin, double sphereRadius, const Vec3& velocity,
-                                         double limit) const {
+std::optional<double> Volume::timeOfTouch(const Vec3& origin, double sphereRadius, const Vec3& velocity,
+                                          double limit) const {
     if (halfSize == kZero) return timeToReach(origin - centre, radius + sphereRadius, velocity, limit);
 
-    // Newton's method. The shape is convex, so a step up to its tangent plane never passes the surface.
+    // Newton's method. The volume is convex, so a step up to its tangent plane never passes the surface.
     for (double time = 0; time <= limit;) {
         const auto [distance, normal] = separation(origin + velocity * time);
         const double gap = distance - sphereRadius;

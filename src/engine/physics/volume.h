@@ -24,17 +24,17 @@ struct Bounds {
     }
 };
 
-/// How a point lies to a shape.
+/// How a point lies to a volume.
 struct Separation {
     /// From the surface; negative inside.
     double distance;
-    /// Out of the shape.
+    /// Out of the volume.
     Vec3 normal;
 };
 
 /// Everything within `radius` of a box. That is a sphere when the box is a point, a capsule when it is a line, and
 /// the box itself when the radius is 0.
-struct Shape {
+struct Volume {
     Vec3 centre = kZero;
     double radius = 0;
     Vec3 halfSize = kZero;
@@ -42,7 +42,7 @@ struct Shape {
 
     Bounds bounds() const;
     Separation separation(const Vec3& point) const;
-    /// When a sphere moving from `origin` first touches the shape: 0 if it does already, nothing if not by `limit`.
+    /// When a sphere moving from `origin` first touches the volume: 0 if it does already, nothing if not by `limit`.
     std::optional<double> timeOfTouch(const Vec3& origin, double sphereRadius, const Vec3& velocity,
                                       double limit) const;
 };
