@@ -19,8 +19,8 @@ public:
     int order = 0;
     bool still = false;
 
-    /// `shape` comes with the node's matrix and the colour. Gives it its form, or returns false to show nothing.
-    virtual bool describe(Shape& shape, const Viewpoint& viewpoint) const = 0;
+    /// `figure` comes with the node's matrix and the colour. Gives it its form, or returns false to show nothing.
+    virtual bool describe(Figure& figure, const Viewpoint& viewpoint) const = 0;
 
 protected:
     Drawable() = default;

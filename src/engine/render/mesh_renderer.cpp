@@ -38,8 +38,8 @@ MeshRenderer::MeshRenderer(const Element& data, Bundle& bundle)
     material.roundOutline = kind == Kind::Lathe;
 }
 
-bool MeshRenderer::describe(Shape& shape, const Viewpoint&) const {
-    shape.form = Shape::Surface{mesh_, material};
+bool MeshRenderer::describe(Figure& figure, const Viewpoint&) const {
+    figure.form = Figure::Surface{mesh_, material};
     return !mesh_->indices.empty();
 }
 

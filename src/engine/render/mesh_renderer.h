@@ -23,7 +23,7 @@ public:
     const Mesh& mesh() const { return *mesh_; }
     void setMesh(Mesh triangles) { mesh_ = std::make_shared<const Mesh>(std::move(triangles)); }
 
-    bool describe(Shape& shape, const Viewpoint& viewpoint) const override;
+    bool describe(Figure& figure, const Viewpoint& viewpoint) const override;
 
 private:
     std::shared_ptr<const Mesh> mesh_;

@@ -131,11 +131,11 @@ void Particles::addParticle(Mesh& mesh, std::uint64_t number, float age, glm::ve
                  corner(-right - top, {0, 1}));
 }
 
-bool Particles::describe(Shape& shape, const Viewpoint& viewpoint) const {
+bool Particles::describe(Figure& figure, const Viewpoint& viewpoint) const {
     const double elapsed = Clock::get().gameTime() - start_ - delay_;
     if (!running() || elapsed < 0) return false;
-    shape.matrix = facingViewer(shape.matrix, viewpoint);
-    const Mat4 fromWorld = glm::inverse(shape.matrix);
+    figure.matrix = facingViewer(figure.matrix, viewpoint);
+    const Mat4 fromWorld = glm::inverse(figure.matrix);
 
     const auto birthsBy = [&](double time) {
         return interval_ > 0 ? std::int64_t(std::max(time, 0.0) / interval_) : 0;
@@ -152,7 +152,7 @@ bool Particles::describe(Shape& shape, const Viewpoint& viewpoint) const {
         for (int i = 0; i < perBirth_; ++i) addParticle(mesh, birth * perBirth_ + i, float(age), origin);
     }
     if (mesh.indices.empty()) return false;
-    shape.form = Shape::Surface{std::make_shared<const Mesh>(std::move(mesh)), material_};
+    figure.form = Figure::Surface{std::make_shared<const Mesh>(std::move(mesh)), material_};
     return true;
 }
 

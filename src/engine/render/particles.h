@@ -36,7 +36,7 @@ class Particles : public Drawable {
 public:
     Particles(const Element& data, Bundle& bundle);
 
-    bool describe(Shape& shape, const Viewpoint& viewpoint) const override;
+    bool describe(Figure& figure, const Viewpoint& viewpoint) const override;
 
 private:
     struct Waypoint {

@@ -10,13 +10,17 @@
 
 namespace engine {
 
-struct Renderer::Parts {
-    gl::Textures textures;
-    gl::ShapePainter shapes{textures};
-    gl::ScenePainter scene{textures, shapes};
-    gl::ListPainter list{textures, shapes};
+struct Renderer::Painters {
+    using Smoothing = gl::ScenePainter::Smoothing;
 
-    bool offscreen = false;
+    explicit Painters(bool withoutWindow) : offscreen(withoutWindow) {}
+
+    bool offscreen;
+    gl::Textures textures;
+    gl::FigurePainter figures{textures};
+    gl::ScenePainter scene{textures, figures, offscreen ? Smoothing::AtOnce : Smoothing::Gradual};
+    gl::ListPainter list{textures, figures};
+
     std::optional<gl::Target> offscreenPicture;
     gl::Canvas screen;
 
@@ -28,8 +32,7 @@ struct Renderer::Parts {
     }
 };
 
-Renderer::Renderer(bool offscreen) : parts_(std::make_unique<Parts>()) {
-    parts_->offscreen = offscreen;
+Renderer::Renderer(bool offscreen) : painters_(std::make_unique<Painters>(offscreen)) {
     gl::blendPremultiplied();
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -38,26 +41,26 @@ Renderer::Renderer(bool offscreen) : parts_(std::make_unique<Parts>()) {
 Renderer::~Renderer() = default;
 
 void Renderer::draw(const DrawList& list) {
-    Parts& parts = *parts_;
+    Painters& painters = *painters_;
     const PixelSize size = Device::get().screenSize;
-    parts.screen =
-        parts.offscreen ? sized(parts.offscreenPicture, size, gl::Target::Depth::With).canvas() : gl::Canvas{0, size};
+    painters.screen = painters.offscreen ? sized(painters.offscreenPicture, size, gl::Target::Depth::With).canvas()
+                                         : gl::Canvas{0, size};
 
     for (const auto& item : list.items) {
         const auto* quad = std::get_if<DrawList::Quad>(&item);
-        if (quad && quad->texture && quad->texture->shot) parts.scene.develop(*quad->texture);
+        if (quad && quad->texture && quad->texture->shot) painters.scene.develop(*quad->texture);
     }
-    const auto cover = parts.list.lastCover(list, size);
-    if (!cover) parts.paintScene();
-    parts.list.paint(list, cover.value_or(0), parts.screen);
+    const auto cover = painters.list.lastCover(list, size);
+    if (!cover) painters.paintScene();
+    painters.list.paint(list, cover.value_or(0), painters.screen);
 }
 
 void Renderer::finish() { glFinish(); }
 
 Bitmap Renderer::capture() {
-    const PixelSize size = parts_->screen.size;
+    const PixelSize size = painters_->screen.size;
     Bitmap bitmap(size);
-    parts_->screen.bind();
+    painters_->screen.bind();
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     // GL's rows run from the bottom.
     for (int y = 0; y < size.y / 2; ++y)

@@ -22,9 +22,9 @@ public:
     Bitmap capture();
 
 private:
-    struct Parts;
+    struct Painters;
 
-    std::unique_ptr<Parts> parts_;
+    std::unique_ptr<Painters> painters_;
 };
 
 }  // namespace engine

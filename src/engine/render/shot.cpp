@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-/// Shapes whose distances differ by less than this keep the order of the tree.
+/// Figures whose distances differ by less than this keep the order of the tree.
 constexpr double kSameDistance = 1e-3;
 
 void visit(Shot& shot, const Node& node, const Mat4& parentMatrix, LayerMask layers, Color tint) {
@@ -23,8 +23,8 @@ void visit(Shot& shot, const Node& node, const Mat4& parentMatrix, LayerMask lay
     for (const auto& component : node.components()) {
         const auto* drawable = seen && component->enabled() ? dynamic_cast<const Drawable*>(component.get()) : nullptr;
         if (!drawable) continue;
-        Shape shape{{}, matrix, drawable->color * tint, drawable->order, drawable->still};
-        if (shape.color.a > 0 && drawable->describe(shape, shot.viewpoint)) shot.shapes.push_back(std::move(shape));
+        Figure figure{{}, matrix, drawable->color * tint, drawable->order, drawable->still};
+        if (figure.color.a > 0 && drawable->describe(figure, shot.viewpoint)) shot.figures.push_back(std::move(figure));
     }
     for (const auto& child : node.children()) {
         if (!child->offCamera) visit(shot, *child, matrix, layers, tint);
@@ -32,14 +32,14 @@ void visit(Shot& shot, const Node& node, const Mat4& parentMatrix, LayerMask lay
 }
 
 /// Whether no pixel of it mixes with what lies behind, not even at its edge.
-bool opaque(const Shape& shape) {
-    const auto* surface = std::get_if<Shape::Surface>(&shape.form);
-    return surface && shape.solid() && !surface->material.roundOutline && shape.color.a >= 1;
+bool opaque(const Figure& figure) {
+    const auto* surface = std::get_if<Figure::Surface>(&figure.form);
+    return surface && figure.solid() && !surface->material.roundOutline && figure.color.a >= 1;
 }
 
 }  // namespace
 
-bool Shape::solid() const {
+bool Figure::solid() const {
     if (const auto* surface = std::get_if<Surface>(&form))
         return surface->material.blending == Material::Blending::Solid;
     return std::holds_alternative<Ball>(form);
@@ -47,10 +47,10 @@ bool Shape::solid() const {
 
 void Shot::gather(const Node& root, LayerMask layers, Color tint) {
     visit(*this, root, Mat4(1), layers, tint);
-    std::ranges::stable_sort(shapes, {}, [&](const Shape& shape) {
-        const double distance = std::round((viewpoint.view * shape.matrix[3]).z / kSameDistance);
-        // Opaque shapes go nearest first, which spares shading what they hide.
-        return opaque(shape) ? std::tuple(shape.order, 0, distance) : std::tuple(shape.order, 1, -distance);
+    std::ranges::stable_sort(figures, {}, [&](const Figure& figure) {
+        const double distance = std::round((viewpoint.view * figure.matrix[3]).z / kSameDistance);
+        // Opaque figures go nearest first, which spares shading what they hide.
+        return opaque(figure) ? std::tuple(figure.order, 0, distance) : std::tuple(figure.order, 1, -distance);
     });
 }
 

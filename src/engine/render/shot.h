@@ -32,7 +32,8 @@ struct Viewpoint {
     bool operator==(const Viewpoint&) const = default;
 };
 
-struct Shape {
+/// One thing to paint.
+struct Figure {
     struct Surface {
         std::shared_ptr<const Mesh> mesh;
         Material material;
@@ -64,17 +65,17 @@ struct Shape {
     int order = 0;
     bool still = false;
 
-    /// Whether it hides what lies behind it from shapes painted later.
+    /// Whether it hides what lies behind it from figures painted later.
     bool solid() const;
 
-    bool operator==(const Shape&) const = default;
+    bool operator==(const Figure&) const = default;
 };
 
 struct Shot {
     Viewpoint viewpoint;
     Color background = kClear;
     /// In the order of painting.
-    std::vector<Shape> shapes;
+    std::vector<Figure> figures;
 
     /// Adds what `root` and the nodes below it show on these layers, with the origin at `root`'s parent.
     void gather(const Node& root, LayerMask layers = kAllLayers, Color tint = kWhite);

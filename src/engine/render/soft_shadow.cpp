@@ -25,12 +25,12 @@ SoftShadow::SoftShadow(const Element& data)
     if (blur_ <= 0 || fade_ <= 0) data.fail("a shadow's blur and fade must be above 0");
 }
 
-bool SoftShadow::describe(Shape& shape, const Viewpoint& viewpoint) const {
-    const Vec3 from = shape.matrix[3];
-    const Vec3 to = shape.matrix * glm::dvec4(to_, 1);
-    const Vec2 radii = radii_ * float(scaleOf(shape.matrix).x);
+bool SoftShadow::describe(Figure& figure, const Viewpoint& viewpoint) const {
+    const Vec3 from = figure.matrix[3];
+    const Vec3 to = figure.matrix * glm::dvec4(to_, 1);
+    const Vec2 radii = radii_ * float(scaleOf(figure.matrix).x);
     const double gap = std::min(from.y - radii.x, to.y - radii.y) - plane_;
-    shape.color.a *= float(1 - std::abs(gap) / fade_);
+    figure.color.a *= float(1 - std::abs(gap) / fade_);
 
     const Vec3 toLight = viewpoint.toWorld(viewpoint.toLight);
     const auto thrown = [&](const Vec3& point) {
@@ -38,9 +38,9 @@ bool SoftShadow::describe(Shape& shape, const Viewpoint& viewpoint) const {
         return Vec3(fallen.x, plane_ + kLift, fallen.z);
     };
     const Vec3 along = thrown(to) - thrown(from);
-    shape.matrix = glm::rotate(glm::translate(Mat4(1), thrown(from)), std::atan2(along.x, along.z), kUp);
-    shape.form = Shape::Shadow{float(glm::length(along)), radii, blur_};
-    return shape.color.a > 0;
+    figure.matrix = glm::rotate(glm::translate(Mat4(1), thrown(from)), std::atan2(along.x, along.z), kUp);
+    figure.form = Figure::Shadow{float(glm::length(along)), radii, blur_};
+    return figure.color.a > 0;
 }
 
 }  // namespace engine

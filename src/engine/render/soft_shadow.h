@@ -16,7 +16,7 @@ class SoftShadow : public Drawable {
 public:
     explicit SoftShadow(const Element& data);
 
-    bool describe(Shape& shape, const Viewpoint& viewpoint) const override;
+    bool describe(Figure& figure, const Viewpoint& viewpoint) const override;
 
 private:
     double plane_;

@@ -12,10 +12,10 @@ Sphere::Sphere(const Element& data, Bundle& bundle)
       gloss(data.get("gloss", 1.0f)),
       texture(textureNamedBy(data, bundle)) {}
 
-bool Sphere::describe(Shape& shape, const Viewpoint&) const {
-    shape.form = Shape::Ball{texture, gloss};
-    shape.matrix = glm::scale(shape.matrix, Vec3(radius));
-    return scaleOf(shape.matrix).x > 0;
+bool Sphere::describe(Figure& figure, const Viewpoint&) const {
+    figure.form = Figure::Ball{texture, gloss};
+    figure.matrix = glm::scale(figure.matrix, Vec3(radius));
+    return scaleOf(figure.matrix).x > 0;
 }
 
 }  // namespace engine

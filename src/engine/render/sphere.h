@@ -19,7 +19,7 @@ public:
     /// Without one, the ball is of its plain colour.
     std::shared_ptr<const Texture> texture;
 
-    bool describe(Shape& shape, const Viewpoint& viewpoint) const override;
+    bool describe(Figure& figure, const Viewpoint& viewpoint) const override;
 };
 
 }  // namespace engine

@@ -63,11 +63,11 @@ Mesh Sprite::card(Vec2 drawnSize) const {
     return mesh;
 }
 
-bool Sprite::describe(Shape& shape, const Viewpoint& viewpoint) const {
-    shape.matrix = placed(shape.matrix, viewpoint);
-    const Vec2 drawnSize = glm::abs(size) * Vec2(scaleOf(shape.matrix));
+bool Sprite::describe(Figure& figure, const Viewpoint& viewpoint) const {
+    figure.matrix = placed(figure.matrix, viewpoint);
+    const Vec2 drawnSize = glm::abs(size) * Vec2(scaleOf(figure.matrix));
     if (drawnSize.x == 0 || drawnSize.y == 0) return false;
-    shape.form = Shape::Surface{std::make_shared<const Mesh>(card(drawnSize)), material_};
+    figure.form = Figure::Surface{std::make_shared<const Mesh>(card(drawnSize)), material_};
     return true;
 }
 

@@ -22,7 +22,7 @@ public:
 
     Vec2 size;
 
-    bool describe(Shape& shape, const Viewpoint& viewpoint) const override;
+    bool describe(Figure& figure, const Viewpoint& viewpoint) const override;
 
 private:
     enum class Facing { Front, Up, Camera };

@@ -10,10 +10,11 @@ protected:
     /// The centres, in the world, of the particles that the camera sees.
     std::vector<Vec3> particles() const {
         std::vector<Vec3> centres;
-        for (const Shape& shape : camera->shoot().shapes) {
-            const auto& corners = std::get<Shape::Surface>(shape.form).mesh->vertices;
+        for (const Figure& figure : camera->shoot().figures) {
+            const auto& corners = std::get<Figure::Surface>(figure.form).mesh->vertices;
             for (size_t i = 0; i < corners.size(); i += 4)
-                centres.push_back(shape.matrix * glm::dvec4((corners[i].position + corners[i + 3].position) / 2.0f, 1));
+                centres.push_back(figure.matrix *
+                                  glm::dvec4((corners[i].position + corners[i + 3].position) / 2.0f, 1));
         }
         return centres;
     }

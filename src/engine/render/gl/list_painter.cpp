@@ -54,8 +54,8 @@ bool covers(const Rect& area, PixelSize size) {
 
 }  // namespace
 
-ListPainter::ListPainter(Textures& textures, ShapePainter& shapes)
-    : textures_(textures), shapes_(shapes), coloured_(quadProgram(false)), grey_(quadProgram(true)) {}
+ListPainter::ListPainter(Textures& textures, FigurePainter& figures)
+    : textures_(textures), figures_(figures), coloured_(quadProgram(false)), grey_(quadProgram(true)) {}
 
 std::optional<size_t> ListPainter::lastCover(const DrawList& list, PixelSize canvasSize) {
     std::optional<size_t> cover;
@@ -113,8 +113,8 @@ void ListPainter::add(const DrawList::Model& model) {
     shot.viewpoint.projection = {
         {placement.xAxis, 0, 0}, {-placement.yAxis, 0, 0}, {0, 0, 1 / kModelDepth, 0}, {placement.origin, 0, 1}};
     shot.gather(*model.node, kAllLayers, {1, 1, 1, model.opacity});
-    if (anySolid(shot.shapes)) clearDepth();
-    shapes_.paint(shot.viewpoint, shot.shapes);
+    if (anySolid(shot.figures)) clearDepth();
+    figures_.paint(shot.viewpoint, shot.figures);
 }
 
 void ListPainter::add(const DrawList::Clip& clip) {

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "engine/render/draw_list.h"
-#include "engine/render/gl/shape_painter.h"
+#include "engine/render/gl/figure_painter.h"
 
 namespace engine::gl {
 
 class ListPainter {
 public:
-    ListPainter(Textures& textures, ShapePainter& shapes);
+    ListPainter(Textures& textures, FigurePainter& figures);
 
     /// The index of the last quad that hides the whole canvas; nothing before it needs painting.
     std::optional<size_t> lastCover(const DrawList& list, PixelSize canvasSize);
@@ -40,7 +40,7 @@ private:
     void flush();
 
     Textures& textures_;
-    ShapePainter& shapes_;
+    FigurePainter& figures_;
     Program coloured_;
     Program grey_;
 

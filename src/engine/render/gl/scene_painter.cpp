@@ -2,16 +2,13 @@
 
 #include <algorithm>
 #include <glm/ext/matrix_transform.hpp>
-
-#include "engine/core/clock.h"
+#include <utility>
 
 namespace engine::gl {
 namespace {
 
-/// In pixels, no two in one row or column. The last pass is not shifted, as it leaves the depth that is kept.
-constexpr Vec2 kShifts[] = {{-0.4f, -0.2f}, {0.2f, -0.4f}, {0.4f, 0.2f}, {-0.2f, 0.4f}, {0, 0}};
-/// Still things that change again within this many seconds are on the move, and get one pass until they settle.
-constexpr double kRestless = 0.2;
+/// In pixels, no two in one row or column. The first pass is not shifted, as it leaves the depth that is kept.
+constexpr Vec2 kShifts[] = {{0, 0}, {-0.4f, -0.2f}, {0.4f, 0.2f}, {0.2f, -0.4f}, {-0.2f, 0.4f}};
 /// The blur works on a picture this many pixels high, so it looks the same on every screen.
 constexpr int kBlurHeight = 240;
 
@@ -19,8 +16,8 @@ constexpr int kBlurHeight = 240;
 
 void ScenePainter::paint(Shot shot, bool blurred, const Canvas& canvas) {
     Shot stills{shot.viewpoint, shot.background};
-    std::ranges::copy_if(shot.shapes, std::back_inserter(stills.shapes), &Shape::still);
-    std::erase_if(shot.shapes, [](const Shape& shape) { return shape.still; });
+    std::ranges::copy_if(shot.figures, std::back_inserter(stills.figures), &Figure::still);
+    std::erase_if(shot.figures, [](const Figure& figure) { return figure.still; });
     refreshStills(std::move(stills), canvas.size);
     if (!blurred) return paintOverStills(shot, canvas);
 
@@ -32,35 +29,36 @@ void ScenePainter::paint(Shot shot, bool blurred, const Canvas& canvas) {
 }
 
 void ScenePainter::refreshStills(Shot stills, PixelSize size) {
-    if (stills.shapes.empty()) {
+    if (stills.figures.empty()) {
         stills_ = std::move(stills);
         stillPicture_.reset();
         return;
     }
-    const bool changed = !stillPicture_ || stillPicture_->canvas().size != size || stills != stills_;
-    if (!changed && stillsSmooth_) return;
-
-    const double time = Clock::get().realTime();
-    const double sinceChange = time - stillsChangedAt_;
-    stillsSmooth_ = !changed || sinceChange <= 0 || sinceChange > kRestless;
-    if (changed) stillsChangedAt_ = time;
-    stills_ = std::move(stills);
-    sized(stillPicture_, size, Target::Depth::With);
-    paintStills(stillsSmooth_ ? std::span<const Vec2>(kShifts) : std::span(kShifts).last(1));
+    if (!stillPicture_ || stillPicture_->canvas().size != size || stills != stills_) {
+        stills_ = std::move(stills);
+        sized(stillPicture_, size, Target::Depth::With);
+        stillPasses_ = 0;
+    }
+    while (stillPasses_ < std::size(kShifts)) {
+        addStillPass();
+        if (smoothing_ == Smoothing::Gradual) break;
+    }
 }
 
-void ScenePainter::paintStills(std::span<const Vec2> shifts) {
+void ScenePainter::addStillPass() {
     const Canvas& kept = stillPicture_->canvas();
+    Viewpoint shifted = stills_.viewpoint;
+    const Vec3 shift(kShifts[stillPasses_++] * 2.0f / Vec2(kept.size), 0);
+    shifted.projection = glm::translate(Mat4(1), shift) * shifted.projection;
+    const auto paintOn = [&](const Canvas& canvas) {
+        canvas.clear(stills_.background);
+        figures_.paint(shifted, stills_.figures, {.supersampled = true});
+    };
+    if (stillPasses_ == 1) return paintOn(kept);
+
     const Target single(kept.size, Target::Depth::With);
-    for (size_t done = 0; done < shifts.size(); ++done) {
-        Viewpoint shifted = stills_.viewpoint;
-        const Vec3 shift(shifts[done] * 2.0f / Vec2(kept.size), 0);
-        shifted.projection = glm::translate(Mat4(1), shift) * shifted.projection;
-        single.canvas().clear(stills_.background);
-        shapes_.paint(shifted, stills_.shapes, {.supersampled = shifts.size() > 1});
-        filters_.copy(single, kept, 1 / float(done + 1));
-    }
-    single.copyTo(kept, GL_DEPTH_BUFFER_BIT);
+    paintOn(single.canvas());
+    filters_.copy(single, kept, 1 / float(stillPasses_));
 }
 
 void ScenePainter::paintOverStills(const Shot& moving, const Canvas& canvas) {
@@ -70,7 +68,7 @@ void ScenePainter::paintOverStills(const Shot& moving, const Canvas& canvas) {
     } else {
         canvas.clear(moving.background);
     }
-    shapes_.paint(moving.viewpoint, moving.shapes, {stillPicture_ ? stillPicture_->depth() : 0, canvas.size});
+    figures_.paint(moving.viewpoint, moving.figures, {stillPicture_ ? stillPicture_->depth() : 0, canvas.size});
 }
 
 void ScenePainter::develop(const Texture& texture) {
@@ -83,7 +81,7 @@ void ScenePainter::develop(const Texture& texture) {
     flipped.projection = glm::scale(Mat4(1), Vec3(1, -1, 1)) * flipped.projection;
     const Target target(gpu.size, Target::Depth::With, gpu.id);
     target.canvas().clear(texture.shot->background);
-    shapes_.paint(flipped, texture.shot->shapes);
+    figures_.paint(flipped, texture.shot->figures);
     gpu.mipmapsFresh = false;
 }
 

@@ -6,16 +6,18 @@
 // by comparing shots.
 #pragma once
 
-#include <limits>
-
+#include "engine/render/gl/figure_painter.h"
 #include "engine/render/gl/screen_filters.h"
-#include "engine/render/gl/shape_painter.h"
 
 namespace engine::gl {
 
 class ScenePainter {
 public:
-    ScenePainter(Textures& textures, ShapePainter& shapes) : textures_(textures), shapes_(shapes) {}
+    /// Gradual smoothing takes one pass a frame, so that a new table does not hold the game up.
+    enum class Smoothing { Gradual, AtOnce };
+
+    ScenePainter(Textures& textures, FigurePainter& figures, Smoothing smoothing)
+        : textures_(textures), figures_(figures), smoothing_(smoothing) {}
 
     /// Covers the whole canvas.
     void paint(Shot shot, bool blurred, const Canvas& canvas);
@@ -24,17 +26,17 @@ public:
 
 private:
     void refreshStills(Shot stills, PixelSize size);
-    void paintStills(std::span<const Vec2> shifts);
+    void addStillPass();
     void paintOverStills(const Shot& moving, const Canvas& canvas);
 
     Textures& textures_;
-    ShapePainter& shapes_;
+    FigurePainter& figures_;
+    Smoothing smoothing_;
     ScreenFilters filters_;
 
     Shot stills_;
     std::optional<Target> stillPicture_;
-    bool stillsSmooth_ = false;
-    double stillsChangedAt_ = -std::numeric_limits<double>::infinity();
+    size_t stillPasses_ = 0;
 
     std::optional<Target> blurred_;
     std::optional<Target> blurSpare_;

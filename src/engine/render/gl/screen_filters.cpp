@@ -48,7 +48,7 @@ void cover(const Canvas& canvas, const Target& source, float share) {
 ScreenFilters::ScreenFilters() : copy_(kVertex, kCopy), blur_(kVertex, kBlur) {}
 
 void ScreenFilters::copy(const Target& source, const Canvas& canvas, float share) {
-    if (share == 1 && canvas.size == source.canvas().size) return source.copyTo(canvas, GL_COLOR_BUFFER_BIT);
+    if (share == 1 && canvas.size == source.canvas().size) return source.copyTo(canvas);
     copy_.use();
     cover(canvas, source, share);
 }

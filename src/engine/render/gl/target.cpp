@@ -52,11 +52,11 @@ Target::~Target() {
     if (ownsColor_) glDeleteTextures(1, &color_);
 }
 
-void Target::copyTo(const Canvas& canvas, GLbitfield buffer) const {
+void Target::copyTo(const Canvas& canvas) const {
     const PixelSize size = canvas.size;
     canvas.bind();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas_.framebuffer);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, buffer, GL_NEAREST);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Target& sized(std::optional<Target>& target, PixelSize size, Target::Depth depth) {

@@ -42,8 +42,8 @@ public:
     GLuint color() const { return color_; }
     GLuint depth() const { return depth_; }
 
-    /// Copies colour or depth to a canvas of the same size, and leaves that bound.
-    void copyTo(const Canvas& canvas, GLbitfield buffer) const;
+    /// Copies the colours to a canvas of the same size, and leaves that bound.
+    void copyTo(const Canvas& canvas) const;
 
 private:
     Canvas canvas_;

@@ -1,4 +1,4 @@
-#include "engine/render/gl/shape_shaders.h"
+#include "engine/render/gl/figure_shaders.h"
 
 #include <fmt/core.h>
 
@@ -189,8 +189,8 @@ void main() {
 
 }  // namespace
 
-Program shapeProgram(const ShapeStyle& style) {
-    using Form = ShapeStyle::Form;
+Program figureProgram(const FigureStyle& style) {
+    using Form = FigureStyle::Form;
     const std::string head = fmt::format("#define LIT {:d}\n#define ROUND_OUTLINE {:d}\n#define BEHIND_STILLS {:d}\n{}",
                                          style.form == Form::Lit, style.roundOutline, style.behindStills, kShared);
     const auto program = [&](const char* vertex, const char* fragment) {

@@ -1,4 +1,4 @@
-#include "engine/render/gl/shape_painter.h"
+#include "engine/render/gl/figure_painter.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_inverse.hpp>
@@ -11,51 +11,51 @@ constexpr int kStillDepthUnit = 1;
 /// A lathe squeezes its picture towards the outline, which must not blur it along its length.
 constexpr float kSharperBias = -1.2f;
 
-ShapeStyle styleOf(const Shape& shape) {
-    using Form = ShapeStyle::Form;
-    if (const auto* surface = std::get_if<Shape::Surface>(&shape.form))
+FigureStyle styleOf(const Figure& figure) {
+    using Form = FigureStyle::Form;
+    if (const auto* surface = std::get_if<Figure::Surface>(&figure.form))
         return {surface->material.lit ? Form::Lit : Form::Unlit, surface->material.roundOutline};
-    return {std::holds_alternative<Shape::Ball>(shape.form) ? Form::Ball : Form::Shadow};
+    return {std::holds_alternative<Figure::Ball>(figure.form) ? Form::Ball : Form::Shadow};
 }
 
-bool adds(const Shape& shape) {
-    const auto* surface = std::get_if<Shape::Surface>(&shape.form);
+bool adds(const Figure& figure) {
+    const auto* surface = std::get_if<Figure::Surface>(&figure.form);
     return surface && surface->material.blending == Material::Blending::Add;
 }
 
 }  // namespace
 
-bool anySolid(std::span<const Shape> shapes) { return std::ranges::any_of(shapes, &Shape::solid); }
+bool anySolid(std::span<const Figure> figures) { return std::ranges::any_of(figures, &Figure::solid); }
 
-void ShapePainter::paint(const Viewpoint& viewpoint, std::span<const Shape> shapes, const Pass& pass) {
+void FigurePainter::paint(const Viewpoint& viewpoint, std::span<const Figure> figures, const Pass& pass) {
     glActiveTexture(GL_TEXTURE0 + kStillDepthUnit);
     glBindTexture(GL_TEXTURE_2D, pass.stillDepth);
     glActiveTexture(GL_TEXTURE0);
-    if (anySolid(shapes)) glEnable(GL_DEPTH_TEST);
+    if (anySolid(figures)) glEnable(GL_DEPTH_TEST);
     current_ = nullptr;
 
-    for (const Shape& shape : shapes) {
-        Program& program = programFor(shape, viewpoint, pass);
-        const glm::mat4 modelView = viewpoint.view * shape.matrix;
+    for (const Figure& figure : figures) {
+        Program& program = programFor(figure, viewpoint, pass);
+        const glm::mat4 modelView = viewpoint.view * figure.matrix;
         program.set("modelView", modelView);
-        program.set("tint", premultiplied(shape.color, adds(shape)));
-        glDepthMask(shape.solid());
+        program.set("tint", premultiplied(figure.color, adds(figure)));
+        glDepthMask(figure.solid());
 
-        if (const auto* surface = std::get_if<Shape::Surface>(&shape.form)) {
+        if (const auto* surface = std::get_if<Figure::Surface>(&figure.form)) {
             program.set("normalMatrix", glm::inverseTranspose(glm::mat3(modelView)));
-            if (shape.solid() && shape.color.a < 1) {
+            if (figure.solid() && figure.color.a < 1) {
                 // Its depth goes first, so that its far side does not show through as it fades.
                 glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
                 paintSurface(program, *surface, pass);
                 glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
             }
             paintSurface(program, *surface, pass);
-        } else if (const auto* ball = std::get_if<Shape::Ball>(&shape.form)) {
+        } else if (const auto* ball = std::get_if<Figure::Ball>(&figure.form)) {
             textures_.bind(ball->texture.get(), Filter::Trilinear);
             program.set("gloss", ball->gloss);
             drawSquare();
         } else {
-            const auto& shadow = std::get<Shape::Shadow>(shape.form);
+            const auto& shadow = std::get<Figure::Shadow>(figure.form);
             program.set("capsule", glm::vec4(shadow.length, shadow.radii, shadow.blur));
             drawSquare();
         }
@@ -63,10 +63,10 @@ void ShapePainter::paint(const Viewpoint& viewpoint, std::span<const Shape> shap
     glDisable(GL_DEPTH_TEST);
 }
 
-Program& ShapePainter::programFor(const Shape& shape, const Viewpoint& viewpoint, const Pass& pass) {
-    ShapeStyle style = styleOf(shape);
+Program& FigurePainter::programFor(const Figure& figure, const Viewpoint& viewpoint, const Pass& pass) {
+    FigureStyle style = styleOf(figure);
     style.behindStills = pass.stillDepth != 0;
-    if (!programs_.contains(style)) programs_.emplace(style, shapeProgram(style));
+    if (!programs_.contains(style)) programs_.emplace(style, figureProgram(style));
     Program& program = programs_.at(style);
     if (std::exchange(current_, &program) == &program) return program;
 
@@ -80,7 +80,7 @@ Program& ShapePainter::programFor(const Shape& shape, const Viewpoint& viewpoint
     return program;
 }
 
-void ShapePainter::paintSurface(Program& program, const Shape::Surface& surface, const Pass& pass) {
+void FigurePainter::paintSurface(Program& program, const Figure::Surface& surface, const Pass& pass) {
     const Material& material = surface.material;
     textures_.bind(material.texture.get(), Filter::NearestMipmap, material.repeats);
     program.set("tiling", material.tiling);

@@ -1,4 +1,4 @@
-// The shaders of the shapes. They work in the viewer's space and put out premultiplied colour.
+// The shaders of the figures. They work in the viewer's space and put out premultiplied colour.
 #pragma once
 
 #include "engine/render/gl/program.h"
@@ -6,7 +6,7 @@
 namespace engine::gl {
 
 /// Software GL pays for both sides of a branch, so each combination that is used gets a program of its own.
-struct ShapeStyle {
+struct FigureStyle {
     enum class Form { Unlit, Lit, Ball, Shadow };
 
     Form form;
@@ -14,9 +14,9 @@ struct ShapeStyle {
     /// Hidden where the depth texture on unit 1 is nearer.
     bool behindStills = false;
 
-    auto operator<=>(const ShapeStyle&) const = default;
+    auto operator<=>(const FigureStyle&) const = default;
 };
 
-Program shapeProgram(const ShapeStyle& style);
+Program figureProgram(const FigureStyle& style);
 
 }  // namespace engine::gl
