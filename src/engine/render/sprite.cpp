@@ -31,7 +31,8 @@ Sprite::Sprite(const Element& data, Bundle& bundle)
       picture_(material_.texture ? bundle.load<Picture>(data.text("picture")) : nullptr),
       pivot_(data.get("pivot", Vec2(0.5f))),
       facing_(
-          data.choice<Facing>("facing", {{"front", Facing::Front}, {"up", Facing::Up}, {"camera", Facing::Camera}})) {
+          data.choice<Facing>("facing", {{"front", Facing::Front}, {"up", Facing::Up}, {"camera", Facing::Camera}})),
+      boldness_(data.get("boldness", 1.0f)) {
     size = picture_ ? data.get("size", picture_->size) : data.get<Vec2>("size");
     material_.repeats = picture_ && data.get("repeat", false);
 }
@@ -64,6 +65,7 @@ Mesh Sprite::card(Vec2 drawnSize) const {
 }
 
 bool Sprite::describe(Figure& figure, const Viewpoint& viewpoint) const {
+    figure.color.a = std::min(figure.color.a * boldness_, 1.0f);
     figure.matrix = placed(figure.matrix, viewpoint);
     const Vec2 drawnSize = glm::abs(size) * Vec2(scaleOf(figure.matrix));
     if (drawnSize.x == 0 || drawnSize.y == 0) return false;

@@ -8,7 +8,8 @@
 // node's own angle about z.
 //
 // For lines: however the node is scaled, a nine-slice picture keeps the proportions of its ends, and with "repeat" a
-// picture keeps its own and repeats from bottom to top.
+// picture keeps its own and repeats from bottom to top. boldness="2" doubles the opacity of its colour, for a
+// thin line that would be lost in a faint tint.
 #pragma once
 
 #include "engine/render/drawable.h"
@@ -34,6 +35,7 @@ private:
     std::shared_ptr<const Picture> picture_;
     Vec2 pivot_;
     Facing facing_;
+    float boldness_;
 };
 
 }  // namespace engine

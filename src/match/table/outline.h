@@ -19,6 +19,7 @@ namespace match {
 
 inline constexpr double kBallRadius = 0.75;
 inline constexpr double kBedHeight = 13.41;
+inline constexpr double kBallHeight = kBedHeight + kBallRadius;
 /// The round ends of the cushions.
 inline constexpr double kJawRadius = 0.5;
 

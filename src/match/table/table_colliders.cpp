@@ -9,7 +9,6 @@ namespace match {
 using namespace engine;
 namespace {
 
-constexpr double kBallHeight = kBedHeight + kBallRadius;
 constexpr double kWallHeight = 2 * kBallRadius + 0.1;
 constexpr double kLidHeight = kBallHeight + kWallHeight / 2;
 /// What a falling ball touches when its pocket sounds, when it counts as potted, and when it can fall no further.

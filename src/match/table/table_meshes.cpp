@@ -28,14 +28,20 @@ constexpr Rib kRailSection[] = {
     {0.88, kRailTop - 0.1}, {0.97, kRailTop - 0.25},  {1, kRailTop - 0.45},    {1, kUnderside},
 };
 constexpr Rib kCapSection[] = {
-    {-0.01, kBedHeight, grey(0)}, {-0.01, kCapTop - 0.08}, {0.08, kCapTop - 0.02}, {0.35, kCapTop},
-    {0.7, kCapTop - 0.02},        {0.88, kCapTop - 0.09},  {0.98, kCapTop - 0.22}, {1.015, kCapTop - 0.45},
+    {-0.01, kBedHeight, grey(0.6f)},
+    {-0.01, kCapTop - 0.08},
+    {0.08, kCapTop - 0.02},
+    {0.35, kCapTop},
+    {0.7, kCapTop - 0.02},
+    {0.88, kCapTop - 0.09},
+    {0.98, kCapTop - 0.22},
+    {1.015, kCapTop - 0.45},
     {1.015, kUnderside},
 };
 constexpr Rib kCushionShadow[] = {
-    {-1.5, kBedHeight + kLift, shadow(0)},    {-0.8, kBedHeight + kLift, shadow(0.1f)},
-    {-0.3, kBedHeight + kLift, shadow(0.3f)}, {0.1, kBedHeight + kLift, shadow(0.5f)},
-    {1, kBedHeight + kLift, shadow(0.5f)},
+    {-1.5, kBedHeight + kLift, shadow(0)},     {-0.8, kBedHeight + kLift, shadow(0.1f)},
+    {-0.3, kBedHeight + kLift, shadow(0.26f)}, {0.1, kBedHeight + kLift, shadow(0.38f)},
+    {1, kBedHeight + kLift, shadow(0.38f)},
 };
 constexpr Rib kFloorShadow[] = {
     {0, kUnderside, shadow(0.85f)},  {1.1, kUnderside, shadow(0.7f)}, {1.4, kUnderside, shadow(0.35f)},
@@ -44,12 +50,14 @@ constexpr Rib kFloorShadow[] = {
 /// Away from the lamp.
 constexpr Vec3 kFloorShadowShift{-0.45, 0, -0.15};
 
+/// The cushions stand nearer the lamp than the dim edge of the bed beside them.
+constexpr double kLitCushionSpread = 0.3;
 constexpr double kSightSpacing = 6.1;
 constexpr double kSightRadius = 0.36;
 constexpr double kScrewRadius = 0.17;
 /// Of a cap's length, from either end.
 constexpr double kScrewInset = 0.07;
-constexpr int kGloomLayers = 6;
+constexpr int kGloomLayers = 10;
 
 /// A flat square picture whose top points along `top`.
 void addDecal(Mesh& mesh, const Vec3& centre, double radius, const Vec3& top = kRight) {
@@ -59,18 +67,21 @@ void addDecal(Mesh& mesh, const Vec3& centre, double radius, const Vec3& top = k
                  {centre - up + right, kUp, {1, 1}}, {centre - up - right, kUp, {0, 1}});
 }
 
-/// The picture spans twice `halfSize`, the right way up on the screen.
-Mesh cloth(const Outline& outline, const Vec3& halfSize) {
+/// The picture spans twice `halfSize`, the right way up on the screen. The cushions take their colour from nearer its
+/// middle, by the factor `cushionSpread`.
+Mesh cloth(const Outline& outline, const Vec3& halfSize, double cushionSpread) {
     Mesh mesh;
     const Vertex middle{kUp * kBedHeight};
     for (const Outline::Corner& corner : outline.corners) {
         mesh.addQuad(middle, {corner.offset(kCushionWidth) + kUp * kBedHeight},
                      {outline.next(corner).offset(kCushionWidth) + kUp * kBedHeight}, middle);
+        // Holes are painted on the cloth, which hides a ball that has sunk below it.
+        if (corner.pocket)
+            addDecal(mesh, corner.pocket->centre + kUp * kBedHeight, kHoleRadius, corner.pocket->outward);
         addSweep(mesh, cushionPath(outline, corner), kCushionSection);
     }
     for (Vertex& vertex : mesh.vertices) {
-        // The cushions stand nearer the lamp, so they take their colour from nearer the picture's bright middle.
-        const double spread = vertex.position.y > kBedHeight + kLift ? 0.15 : 0.5;
+        const double spread = vertex.position.y > kBedHeight + kLift ? cushionSpread / 2 : 0.5;
         vertex.uv = 0.5 - glm::dvec2(vertex.position.z / halfSize.z, vertex.position.x / halfSize.x) * spread;
     }
     return mesh;
@@ -128,8 +139,8 @@ void shapeTableMeshes(Node& table, const Outline& outline) {
     const auto shape = [&](const char* child, Mesh mesh) {
         table.at(child).require<MeshRenderer>().setMesh(std::move(mesh));
     };
-    shape("topBoard", cloth(outline, outline.halfSize() + kCushionWidth));
-    shape("weave", cloth(outline, Vec3(0.5)));
+    shape("topBoard", cloth(outline, outline.halfSize() + kCushionWidth, kLitCushionSpread));
+    shape("weave", cloth(outline, Vec3(0.5), 1));
     shape("shade", shade(outline));
     shape("rail", std::move(rail));
     shape("caps", std::move(caps));

@@ -18,9 +18,8 @@
 namespace {
 
 using namespace engine;
+using match::kBallHeight;
 using match::kBallRadius;
-
-constexpr double kBallHeight = match::kBedHeight + kBallRadius;
 
 /// A ball that slows down and is drawn into pockets as the game's are.
 struct Ball : Component, ContactListener {
