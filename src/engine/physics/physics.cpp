@@ -13,21 +13,26 @@ std::optional<Hit> Physics::sphereCast(const Vec3& origin, double radius, const 
     if (heading == kZero || maxDistance < 0) return std::nullopt;
 
     // Seen from above, most things lie well to one side of the cast's line.
+    const glm::dvec2 aside(heading.z, -heading.x);
+    const double line = aside.x * origin.x + aside.y * origin.z;
     const auto besideLine = [&](const Bounds& bounds) {
-        const Vec3 middle = (bounds.low + bounds.high) / 2.0 - origin;
-        const Vec3 half = (bounds.high - bounds.low) / 2.0;
-        return std::abs(middle.x * heading.z - middle.z * heading.x) >
-               half.x * std::abs(heading.z) + half.z * std::abs(heading.x) + radius;
+        const glm::dvec2 low = aside * glm::dvec2(bounds.low.x, bounds.low.z);
+        const glm::dvec2 high = aside * glm::dvec2(bounds.high.x, bounds.high.z);
+        return std::abs(low.x + high.x + low.y + high.y - 2 * line) >
+               std::abs(high.x - low.x) + std::abs(high.y - low.y) + 2 * radius;
     };
 
     Collider* nearest = nullptr;
     double reach = maxDistance;
-    for (Collider* collider : colliders_) {
-        if (!(collider->layer() & layers) || besideLine(collider->bounds())) continue;
-        const std::optional<double> distance = collider->volume().timeOfTouch(origin, radius, heading, reach);
-        if (!distance || *distance == 0) continue;
-        nearest = collider;
-        reach = *distance;
+    for (const auto& [layer, members] : layers_) {
+        if (!(layer & layers)) continue;
+        for (Collider* collider : members) {
+            if (besideLine(collider->bounds())) continue;
+            const std::optional<double> distance = collider->volume().timeOfTouch(origin, radius, heading, reach);
+            if (!distance || *distance == 0) continue;
+            nearest = collider;
+            reach = *distance;
+        }
     }
     if (!nearest) return std::nullopt;
 
@@ -44,11 +49,13 @@ bool Physics::overlapsSphere(const Vec3& centre, double radius, LayerMask layers
 
 void Physics::add(Collider& collider) {
     colliders_.push_back(&collider);
+    layers_[collider.layer()].push_back(&collider);
     stepper_.forgetColliders();
 }
 
 void Physics::remove(Collider& collider) {
     std::erase(colliders_, &collider);
+    std::erase(layers_[collider.layer()], &collider);
     stepper_.forgetColliders();
 }
 

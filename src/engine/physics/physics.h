@@ -1,6 +1,7 @@
 // Moving bodies, and asking what lies in the way.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -42,6 +43,8 @@ public:
 
 private:
     std::vector<Collider*> colliders_;
+    /// The same again by layer, so that a cast never looks at the others.
+    std::map<LayerMask, std::vector<Collider*>> layers_;
     Stepper stepper_{colliders_};
 };
 

@@ -23,6 +23,7 @@ constexpr double kLeastImpactFall = 1.5;
 /// Bodies that press on each other may overlap this much before they are moved apart.
 constexpr double kAllowedOverlap = 0.019;
 constexpr double kSameSurfaceCosine = 0.995;
+constexpr double kNeighbourhoodRadii = 4;
 constexpr int kMostRestingRounds = 40;
 constexpr double kSettledSpeed = 1e-4;
 /// A jam that needs more than this loses the rest of its step: bodies wait rather than pass through anything.
@@ -103,6 +104,8 @@ void Stepper::sortColliders() {
             obstacles_.push_back(collider);
         }
     }
+    neighbourhoods_.assign(bodies_.size(), {});
+    obstacleBounds_.resize(obstacles_.size());
 }
 
 void Stepper::applyForces() {
@@ -113,11 +116,30 @@ void Stepper::applyForces() {
     }
 }
 
+void Stepper::noticeMovedObstacles() {
+    for (size_t i = 0; i < obstacles_.size(); ++i) {
+        if (obstacleBounds_[i] == obstacles_[i]->bounds()) continue;
+        obstacleBounds_[i] = obstacles_[i]->bounds();
+        for (Neighbourhood& neighbourhood : neighbourhoods_) neighbourhood.region.reset();
+    }
+}
+
+const std::vector<size_t>& Stepper::obstaclesNear(size_t body, const Bounds& path) {
+    auto& [region, obstacles] = neighbourhoods_[body];
+    if (!region || !region->contains(path)) {
+        region = path.swept(kZero, kNeighbourhoodRadii * bodies_[body].collider->volume().radius);
+        obstacles.clear();
+        for (size_t i = 0; i < obstacleBounds_.size(); ++i) {
+            if (region->overlaps(obstacleBounds_[i])) obstacles.push_back(i);
+        }
+    }
+    return obstacles;
+}
+
 void Stepper::findPairs(double time) {
     pairs_.clear();
     paths_.clear();
-    obstacleBounds_.clear();
-    for (const Collider* obstacle : obstacles_) obstacleBounds_.push_back(obstacle->bounds());
+    noticeMovedObstacles();
 
     for (const Party& own : bodies_) {
         const Bounds path = own.collider->bounds().swept(own.body->velocity_ * time, kTouching);
@@ -125,7 +147,7 @@ void Stepper::findPairs(double time) {
             for (size_t i = 0; i < paths_.size(); ++i) {
                 if (path.overlaps(paths_[i]) && bodies_[i].body->solid_) pairs_.push_back({own, bodies_[i]});
             }
-            for (size_t i = 0; i < obstacleBounds_.size(); ++i) {
+            for (const size_t i : obstaclesNear(paths_.size(), path)) {
                 if (path.overlaps(obstacleBounds_[i])) pairs_.push_back({own, {obstacles_[i], nullptr}});
             }
         }

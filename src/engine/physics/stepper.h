@@ -35,6 +35,11 @@ private:
         /// Makes the two part faster by `speed`.
         void push(const Vec3& normal, double speed) const;
     };
+    /// The obstacles around a body, which are looked for again only when it leaves the region.
+    struct Neighbourhood {
+        std::optional<Bounds> region;
+        std::vector<size_t> obstacles;
+    };
     struct Meeting {
         Pair pair;
         double time;
@@ -47,6 +52,8 @@ private:
 
     void sortColliders();
     void applyForces();
+    void noticeMovedObstacles();
+    const std::vector<size_t>& obstaclesNear(size_t body, const Bounds& path);
     void findPairs(double time);
     void addResting(const Resting& contact);
     /// True if it may have sent a body somewhere that `findPairs` did not look.
@@ -61,11 +68,12 @@ private:
     const std::vector<Collider*>& colliders_;
     bool sorted_ = false;
     std::vector<Party> bodies_;
+    std::vector<Neighbourhood> neighbourhoods_;
     std::vector<Collider*> obstacles_;
+    std::vector<Bounds> obstacleBounds_;
 
     // Scratch space, kept so that a step allocates nothing.
     std::vector<Bounds> paths_;
-    std::vector<Bounds> obstacleBounds_;
     std::vector<Pair> pairs_;
     std::vector<Resting> resting_;
     std::vector<Pair> stays_;

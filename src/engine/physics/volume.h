@@ -18,10 +18,14 @@ struct Bounds {
         return low.z <= other.high.z && high.z >= other.low.z && low.x <= other.high.x && high.x >= other.low.x &&
                low.y <= other.high.y && high.y >= other.low.y;
     }
+    bool contains(const Bounds& other) const {
+        return glm::min(low, other.low) == low && glm::max(high, other.high) == high;
+    }
     /// Around everything that these bounds pass on their way, and `margin` more.
     Bounds swept(const Vec3& travel, double margin) const {
         return {low + glm::min(travel, kZero) - margin, high + glm::max(travel, kZero) + margin};
     }
+    bool operator==(const Bounds&) const = default;
 };
 
 /// How a point lies to a volume.

@@ -154,6 +154,15 @@ TEST_F(PhysicsTest, ABallRollsOverTheSeamsOfAFloorUndisturbed) {
     }
 }
 
+TEST_F(PhysicsTest, AWallThatIsMovedIntoABallsWayStopsIt) {
+    Node& wall = box({50, 0, 0}, Vec3(2), 0);
+    RigidBody& body = ball(kZero, kForward);
+    steps(1);
+    wall.setPosition({0, 0, 2});
+    steps(50);
+    EXPECT_THAT(body.node().position(), IsAt(kForward * 0.25));
+}
+
 TEST_F(PhysicsTest, ForcesLastOneStepAndHeldAxesTakeNothing) {
     RigidBody& body = ball(kZero, kZero, 10);
     body.addForce(kRight * 50.0);
