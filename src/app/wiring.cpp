@@ -1,18 +1,27 @@
 #include "app/wiring.h"
 
-#include "app/start_up.h"
+#include "app/table_host.h"
 #include "engine/scene/template.h"
 #include "framework/levels/level_manager.h"
 #include "framework/sound/sound_manager.h"
-#include "match/table/table.h"
+#include "match/balls/rotate_ball.h"
+#include "match/legacy/ball_indicators.h"
+#include "match/main_script.h"
+#include "match/table/table_model.h"
 
 namespace app {
 
 void registerComponents() {
-    engine::ComponentTypes::get().add<KV::Scripts::module::Game::LevelManager>("levelManager");
-    engine::ComponentTypes::get().add<SoundManager>("soundManager");
-    engine::ComponentTypes::get().add<StartUp>("startUp");
-    engine::ComponentTypes::get().add<match::Table>("table");
+    engine::ComponentTypes& types = engine::ComponentTypes::get();
+    types.add<KV::Scripts::module::Game::LevelManager>("levelManager");
+    types.add<SoundManager>("soundManager");
+
+    types.add<match::TableModel>("table");
+    types.add<rotateBall>("rotateBall");
+    types.add<LightSplash>("lightSplash");
+    types.add("mainScript", [](const engine::Element&, engine::Bundle&) {
+        return std::make_unique<mainScript>(std::make_unique<GameTableHost>());
+    });
 }
 
 }  // namespace app

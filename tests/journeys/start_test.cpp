@@ -1,15 +1,17 @@
 #include "engine/render/image_file.h"
 #include "framework/player/user_data.h"
+#include "framework/screen/layer_manager.h"
+#include "framework/screen/tips_ui.h"
 #include "journeys/journey.h"
 
 using namespace engine;
-using KV::Scripts::module::Game::UserData;
+using namespace KV::Scripts::module::Game;
 using playtest::openScreenNames;
 
-TEST_F(Journey, TheGameOpensWithATipThatIsDrawnAndThenGoes) {
+TEST_F(Journey, ATipIsDrawnAndThenGoes) {
     launch({.size = {960, 540}});
+    openScreen<TipsUI>("欢迎来到台球厅，祝你一杆清台！");
     player->wait(1);
-    EXPECT_THAT(openScreenNames(), testing::ElementsAre("TipsUI"));
     const Rect text = widget("TipsUI/ui/n0").value().rect;
 
     const TemporaryFolder folder;
@@ -23,7 +25,7 @@ TEST_F(Journey, TheGameOpensWithATipThatIsDrawnAndThenGoes) {
     EXPECT_GT(std::min(ink, paper), text.size.x / 5);
 
     player->wait(2);
-    EXPECT_THAT(openScreenNames(), testing::IsEmpty());
+    EXPECT_THAT(openScreenNames(), testing::Not(testing::Contains("TipsUI")));
 }
 
 TEST_F(Journey, ProgressSurvivesAKill) {

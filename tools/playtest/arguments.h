@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/strings.h"
+
 namespace playtest {
 
 /// Each reader takes the next word, and throws a Refusal when it is missing or of another kind.
@@ -13,6 +15,7 @@ class Arguments {
 public:
     explicit Arguments(std::string_view line) : rest_(line) {}
 
+    bool empty() const { return engine::trim(rest_).empty(); }
     std::string word();
     int integer();
     double number();

@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "playtest/arguments.h"
 #include "playtest/state.h"
+#include "playtest/table_play.h"
 
 namespace playtest {
 using namespace engine;
@@ -38,9 +39,27 @@ void setNetwork(Call& call) {
     Device::get().networkReachable = call.arguments.choice<bool>({{"on", true}, {"off", false}});
 }
 
+void start(Call& call) {
+    const auto mode = GAME_MODE(call.arguments.integer());
+    const auto type = MODE_TYPE(call.arguments.integer());
+    startMatch(mode, type, call.arguments.empty() ? std::nullopt : std::optional(call.arguments.integer()));
+}
+
+void place(Call& call) {
+    const int ball = call.arguments.integer();
+    const double x = call.arguments.number();
+    placeBall(ball, x, call.arguments.number());
+}
+
+void setSpin(Call& call) {
+    const double x = call.arguments.number();
+    spin(x, call.arguments.number());
+}
+
 constexpr Command kCommands[] = {
     // As a player
     {"wait SECONDS", [](Call& call) { call.driver.wait(call.arguments.number()); }},
+    {"settle", [](Call& call) { settle(call.driver); }},
     {"tap PATH...", [](Call& call) { call.driver.tap(trim(call.arguments.rest())); }},
     {"touch down|move|up X Y", touch},
     {"type TEXT...", [](Call& call) { call.driver.type(call.arguments.rest()); }},
@@ -52,6 +71,13 @@ constexpr Command kCommands[] = {
     {"prefs", [](Call& call) { call.answer["prefs"] = describePrefs(); }},
     {"screenshot FILE...", [](Call& call) { call.driver.screenshot(trim(call.arguments.rest())); }},
     {"state", [](Call& call) { call.answer.update(describeState()); }},
+
+    // Short cuts
+    {"start MODE TYPE [LEVEL]", start},
+    {"place BALL X Z", place},
+    {"aim DEGREES", [](Call& call) { aim(call.driver, call.arguments.number()); }},
+    {"spin X Y", setSpin},
+    {"shoot POWER", [](Call& call) { shoot(call.arguments.number()); }},
 };
 
 const Command& commandFor(const std::vector<std::string>& given) {

@@ -7,6 +7,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
+#include "playtest/table_play.h"
 #include "playtest/widgets.h"
 
 namespace playtest {
@@ -27,14 +28,42 @@ std::optional<Prefs::Value> toPref(const nlohmann::json& value) {
     return std::nullopt;
 }
 
+Json describeMatch(const match::Table& at) {
+    Json balls = Json::array(), pockets = Json::array();
+    for (const match::Ball& ball : ballsOnTable()) {
+        balls.push_back({{"n", ball.number}, {"x", ball.position().x}, {"z", ball.position().z}});
+    }
+    for (const Vec3& pocket : at.furniture.holesTriggerPos) pockets.push_back({{"x", pocket.x}, {"z", pocket.z}});
+    const match::Rack& rack = at.rack;
+    return {
+        {"gameMode", at.series.gameMode},
+        {"modeType", at.series.modeType},
+        {"currentTurn", rack.currentTurn},
+        {"gameWinner", at.series.gameWinner},
+        {"strikeCount", rack.strikeCount},
+        {"scoreValue", rack.solo.scoreValue},
+        {"snookerTargetBall", rack.snooker.snookerTargetBall},
+        {"ballIsStanding", at.play.ballIsStanding},
+        {"bBallInHand", at.play.bBallInHand},
+        {"bGameOver", at.play.bGameOver},
+        {"ballsAssigned", rack.groups.ballsAssigned},
+        {"ballsAssignment", rack.groups.ballsAssignment},
+        {"snookerScoresVal", rack.snooker.snookerScoresVal},
+        {"balls", balls},
+        {"pockets", pockets},
+    };
+}
+
 }  // namespace
 
 Json describeState() {
+    const match::Table* at = findTable();
     return {
         {"scene", Scene::get().name()},
         {"screens", openScreenNames()},
+        {"curScreen", at ? at->menu.curScreen : ""},
         {"errors", Log::get().exceptionCount()},
-        {"match", nullptr},
+        {"match", at ? describeMatch(*at) : Json()},
     };
 }
 

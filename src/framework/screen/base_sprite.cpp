@@ -3,7 +3,9 @@
 #include <set>
 
 #include "engine/core/timers.h"
+#include "engine/ui/holder.h"
 #include "engine/ui/package.h"
+#include "framework/resources/res_manager.h"
 #include "framework/resources/ui_package_loader.h"
 #include "framework/screen/layer_manager.h"
 #include "framework/sound/sound_manager.h"
@@ -19,11 +21,6 @@ struct RegisteredPackages : Service<RegisteredPackages> {
         if (arr.insert(package).second) UIPackageLoader::AddPackage(package);
     }
 };
-
-void play(std::string SoundConfig::*role) {
-    SoundManager& sounds = SoundManager::Instance();
-    sounds.OnPlaySound(sounds.SoundConfig.*role);
-}
 
 }  // namespace
 
@@ -48,7 +45,7 @@ void BaseSprite::createUIAsync(const std::string& packgeName, const std::string&
     mainView = ScreenView(layer.add(ui::Packages::get().create(packgeName, uiName)));
     if (options.isMatch) mainView->fillParent();
     mainView->visible = options.isVisible;
-    if (isPlaySound) play(&SoundConfig::PopUp);
+    if (isPlaySound) playEffect(&SoundConfig::PopUp);
 
     if (options.isDelay) {
         doOnce(0, {this, &BaseSprite::becomeReady});
@@ -66,9 +63,24 @@ void BaseSprite::dispose() {
     markDisposed();
     clearAllTime();
     RemoveEvents();
+    for (const auto& [name, listener] : std::exchange(listening_, {})) {
+        EventManager::GetInstance().RemoveEventListener(name, listener);
+    }
     LayerManager::getInst().buryDisposed();
     if (mainView) mainView->dispose();
-    if (isPlaySound) play(&SoundConfig::PopDown);
+    if (isPlaySound) playEffect(&SoundConfig::PopDown);
+}
+
+void BaseSprite::listen(const std::string& eventName, const Event_CallBack& listener) {
+    if (hasDispose()) return;
+    listening_.emplace_back(eventName, listener);
+    EventManager::GetInstance().AddEventListener(eventName, listener);
+}
+
+Node& BaseSprite::showEffect(std::string_view holderPath, const std::string& effect, double scale) {
+    Node& instance = KV::ResManager::GetEffect(effect, scale);
+    mainView->at<ui::Holder>(holderPath).setContent(instance);
+    return instance;
 }
 
 void BaseSprite::SetActive(bool value) {

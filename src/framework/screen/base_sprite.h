@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/core/callback.h"
+#include "engine/scene/node.h"
 #include "engine/ui/group.h"
+#include "framework/event_manager.h"
 
 /// How `createUIAsync` builds a screen.
 struct ScreenOptions {
@@ -67,11 +69,16 @@ protected:
     /// Builds the view on top of the open screens, then runs `AddEvents` and `callback`, the ready handler.
     void createUIAsync(const std::string& packgeName, const std::string& uiName, CallBack callback,
                        const ScreenOptions& options = {});
+    /// Joins the event bus until the screen is disposed.
+    void listen(const std::string& eventName, const Event_CallBack& listener);
+    /// Puts a new instance of an effect or cue model into one of the view's holders.
+    engine::Node& showEffect(std::string_view holderPath, const std::string& effect, double scale = 1);
 
 private:
     void becomeReady();
 
     std::vector<CallBack> timeList;
+    std::vector<std::pair<std::string, Event_CallBack>> listening_;
     CallBack call;
     bool isPlaySound = false;
 };

@@ -74,3 +74,15 @@ private:
     SoundStatus curMusicStatus = SoundStatus::Ready;
     SoundStatus curSoundStatus = SoundStatus::Ready;
 };
+
+/// `playEffect(&SoundConfig::NorBtn)`: once, at full volume.
+inline void playEffect(std::string SoundConfig::*role) {
+    SoundManager& player = SoundManager::Instance();
+    player.OnPlaySound(player.SoundConfig.*role);
+}
+
+/// `playMusic(&SoundConfig::UIBGM)`: looping.
+inline void playMusic(std::string SoundConfig::*role) {
+    SoundManager& player = SoundManager::Instance();
+    player.OnPlayMusic(player.SoundConfig.*role, true);
+}

@@ -1,4 +1,4 @@
-#include "match/table/table.h"
+#include "match/table/table_model.h"
 
 #include <gmock/gmock.h>
 
@@ -69,7 +69,9 @@ protected:
         table_ = &Scene::get().root().addChild("odd");
         match::addTableColliders(*table_, outline_.emplace(Element::parse(xml, "odd.xml")));
     }
-    const match::Outline& outline() const { return outline_ ? *outline_ : table_->require<match::Table>().outline(); }
+    const match::Outline& outline() const {
+        return outline_ ? *outline_ : table_->require<match::TableModel>().outline();
+    }
 
     Ball& roll(const Vec3& from, const Vec3& velocity) {
         Node& node = Scene::get().root().addChild("ball");

@@ -7,9 +7,9 @@
 namespace match {
 
 /// Adds the children that table_colliders.h lists, and gives their meshes to those that table_meshes.h lists.
-class Table : public engine::Component {
+class TableModel : public engine::Component {
 public:
-    explicit Table(const engine::Element& data) : outline_(data) {}
+    explicit TableModel(const engine::Element& data) : outline_(data) {}
 
     const Outline& outline() const { return outline_; }
 

@@ -1,11 +1,11 @@
-#include "match/table/table.h"
+#include "match/table/table_model.h"
 
 #include "match/table/table_colliders.h"
 #include "match/table/table_meshes.h"
 
 namespace match {
 
-void Table::awake() {
+void TableModel::awake() {
     addTableColliders(node(), outline_);
     shapeTableMeshes(node(), outline_);
 }

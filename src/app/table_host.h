@@ -1,0 +1,14 @@
+// Joins the table to the screens and services above it.
+#pragma once
+
+#include "match/seams.h"
+
+namespace app {
+
+class GameTableHost : public match::TableHost {
+    match::MatchDisplay& openDisplay(mainScript& main) override;
+    engine::Handle<BaseSprite> openHome(mainScript& main) override;
+    void openVersusResult(mainScript& main, TURN winner) override;
+};
+
+}  // namespace app

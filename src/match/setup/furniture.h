@@ -1,0 +1,36 @@
+// The table that stands in the room, and the room.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "framework/levels/level_info.h"
+#include "match/setup/table_settings.h"
+
+namespace match {
+
+class Furniture {
+public:
+    Furniture();
+
+    /// Each replaces the table that stood there.
+    void useStandardTable(bool withBaulkLine);
+    void useLevelTable(const KV::Scripts::module::Game::LevelInfo& level);
+
+    /// Shows the room and the sight marks that the settings ask for.
+    void activateSelectedRoom(const TableSettings& settings) const;
+
+    /// The pockets' centres.
+    std::vector<engine::Vec3> holesTriggerPos;
+    /// A ball sent at one of these drops. The first ones are the pockets' centres.
+    std::vector<engine::Handle<engine::Node>> autoHolesTrigger;
+
+private:
+    void replaceTable(int number, int aimPoints);
+
+    engine::Handle<engine::Node> tb;
+    bool standardStands_ = false;
+    std::vector<engine::Vec3> standardPockets_;
+};
+
+}  // namespace match

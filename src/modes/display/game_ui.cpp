@@ -1,0 +1,174 @@
+#include "modes/display/game_ui.h"
+
+#include <fmt/core.h>
+
+#include "engine/ui/image.h"
+#include "engine/ui/list.h"
+#include "framework/levels/level_static_data.h"
+#include "framework/player/user_data.h"
+#include "framework/screen/coming_soon.h"
+#include "framework/sound/sound_manager.h"
+#include "match/table.h"
+
+namespace KV::Scripts::module::Game {
+using namespace engine;
+namespace {
+
+constexpr int kClosed = 0, kOpen = 1;
+/// The page of "c2" with only the player's own card.
+constexpr int kAlone = 2;
+
+}  // namespace
+
+GameUI::GameUI() { createUIAsync("GameUI", "GameUI", {this, &GameUI::OnUIComplete}); }
+
+void GameUI::OnUIComplete() {
+    ui::Group& view = *mainView;
+    for (const auto& marker : view.at<ui::Group>("buffList").children()) marker->visible = false;
+    showEffect("effect", "FX_Head_Tip");
+    showEffect("PVETitle/effect", "FX_Daojishi_Tip");
+
+    view.at("ballBtn").onClick.add({this, &GameUI::ShowBallThumb});
+    view.at("ballCenterView/mask/mask").onClick.add({this, &GameUI::ResetController});
+    view.at("bg").onClick.add({this, &GameUI::ResetController});
+    view.at("backBtn").onClick.add({this, &GameUI::ShowSetView});
+    view.at("setView/bg").onClick.add({this, &GameUI::ResetSetView2});
+    view.at("setView/exitBTN").onClick.add({this, &GameUI::OnExit});
+    view.at("ruleBtn").onClick.add([] { comingSoon("PVPRuleUI"); });
+    view.at("bagBtn").onClick.add([] { comingSoon("BagUI"); });
+    view.at("itemBtn").onClick.add([] { comingSoon("ItemView"); });
+    view.at("setView/setBtn").onClick.add([] { comingSoon("SettingUI"); });
+
+    for (const char* name :
+         {"powerBarBg", "powerSlider", "dirBar", "backBtn", "ruleBtn", "itemBtn", "bagBtn", "ballBtn"}) {
+        turnControls_.emplace_back(&view.at(name));
+    }
+    SetActive(false);
+}
+
+void GameUI::AddEvents() {
+    listen("GameUIDispose", {this, &GameUI::OnDispose});
+    listen(EventSet::REFRESH_EQUIPINFO, {this, &GameUI::OnChangeRod});
+}
+
+void GameUI::SetMainScript(mainScript& value) {
+    main = &value;
+    slider.emplace(*mainView, value);
+    dirBar.emplace(*mainView, value);
+    _joystick.emplace(*mainView, value);
+    showPlayers();
+    playMusic(&SoundConfig::BallBGM);
+}
+
+void GameUI::dispose() {
+    MatchDisplay::dispose();
+    if (slider) slider->close();
+    if (dirBar) dirBar->close();
+    if (_joystick) _joystick->RemoveEvents();
+}
+
+void GameUI::showPlayers() {
+    const auto show = [this](const std::string& card, const std::string& name, int avatar) {
+        mainView->at(card + "Name").setText(name);
+        mainView->at<ui::Loader>(card + "HeadIcon").setPicture("Icon", fmt::format("H{}", avatar));
+    };
+    const UserData& user = UserData::GetInstance();
+    const LevelStaticData& opponent = LevelStaticData::get();
+    const match::Table& table = main->table();
+    show("my", user.myName.empty() ? "我" : user.myName, user.myHeadIcon);
+
+    // Only the ladder draws an opponent; any other second player is the one set up in the legacy menus.
+    if (table.series.isLadderMatch() && opponent.PlayerHeadIcon != 0) {
+        show("player", opponent.playerName, opponent.PlayerHeadIcon);
+    } else {
+        show("player", table.settings.playerNames[PLAYER_2],
+             table.settings.chosenAvatar[PLAYER_2] % UserData::kAvatars + 1);
+    }
+    if (table.rack.isSolo()) mainView->controller("c2").setPage(kAlone);
+}
+
+void GameUI::SetActive(bool value) {
+    for (const Handle<ui::Widget>& control : turnControls_) {
+        if (control) control->visible = value;
+    }
+    if (value && _joystick) _joystick->ResetThumb();
+}
+
+void GameUI::SetCombo() {
+    constexpr double kDelay = 0.5;
+    ++comboNum;
+    doOnce(kDelay, {this, &GameUI::showCombo});
+}
+
+void GameUI::showCombo() {
+    if (comboNum <= 0) return;
+    playEffect(&SoundConfig::ContinuityHit);
+    mainView->at("combo/txt").setText(fmt::format("+{}", comboNum));
+    mainView->transition("t1").play();
+    UserData::GetInstance().SetAchivementData(AchievementId::kCombos, 1);
+}
+
+void GameUI::SetBallState(const std::vector<int>& mine, const std::vector<int>& theirs) {
+    showBalls("myBalls", mine);
+    showBalls("playerBalls", theirs);
+}
+
+void GameUI::showBalls(const char* listName, const std::vector<int>& indexes) {
+    ui::List& list = mainView->at<ui::List>(listName);
+    list.itemRenderer = [indexes](int item, ui::Group& cell) { cell.controller("c1").setPage(indexes[item]); };
+    list.setCount(int(indexes.size()));
+}
+
+void GameUI::ShowBottomMsg(const std::string& msg) {
+    mainView->at("tips/msg").setText(msg);
+    mainView->transition("t0").play();
+}
+
+void GameUI::ShowMidMsg(const std::string& msg, Action onEnd) {
+    mainView->at("midMsg").setText(msg);
+    mainView->transition("t2").play(std::move(onEnd));
+}
+
+void GameUI::ShowMidMsg2(int msg, Action onEnd) {
+    if (msg == match::kYourTurn) playEffect(&SoundConfig::ChangePlayer);
+    mainView->at<ui::Group>("tip").controller("c1").setPage(msg);
+    mainView->transition("t3").play(std::move(onEnd));
+}
+
+bool GameUI::isShowingMessage() const {
+    return mainView->transition("t2").playing() || mainView->transition("t3").playing();
+}
+
+void GameUI::ShowBallThumb() {
+    playEffect(&SoundConfig::NorBtn);
+    _joystick->AddEvents();
+    mainView->controller("c1").setPage(kOpen);
+}
+
+void GameUI::ResetController() {
+    playEffect(&SoundConfig::NorBtn);
+    _joystick->RemoveEvents();
+    mainView->controller("c1").setPage(kClosed);
+}
+
+void GameUI::ShowSetView() {
+    playEffect(&SoundConfig::NorBtn);
+    mainView->controller("c4").setPage(kOpen);
+}
+
+void GameUI::ResetSetView2() {
+    playEffect(&SoundConfig::NorBtn);
+    mainView->controller("c4").setPage(kClosed);
+}
+
+void GameUI::OnExit() {
+    ResetSetView2();
+    BackToLoginUI();
+}
+
+void GameUI::OnDispose() {
+    playMusic(&SoundConfig::BallBGM);
+    dispose();
+}
+
+}  // namespace KV::Scripts::module::Game

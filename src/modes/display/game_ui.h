@@ -1,0 +1,63 @@
+// The heads-up display of every match.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "match/main_script.h"
+#include "match/seams.h"
+#include "modes/display/aim_scroller.h"
+#include "modes/display/joystick.h"
+#include "modes/display/power_slider.h"
+
+namespace KV::Scripts::module::Game {
+
+/// The table opens one for each rack, and closes it.
+class GameUI : public match::MatchDisplay {
+public:
+    GameUI();
+
+    void SetMainScript(mainScript& value);
+    void dispose() override;
+
+    void SetActive(bool value) override;
+    void SetHeadEffect(bool value) override { mainView->at("effect").visible = value; }
+    void SetCombo() override;
+    void ResetCombo() override { comboNum = -1; }
+    void SetBallState(const std::vector<int>& mine, const std::vector<int>& theirs) override;
+
+    void ShowBottomMsg(const std::string& msg) override;
+    void ShowMidMsg(const std::string& msg, engine::Action onEnd) override;
+    void ShowMidMsg2(int msg, engine::Action onEnd) override;
+    bool isShowingMessage() const override;
+
+    /// The ways out of the match; the table closes the display.
+    void BackToLoginUI() { main->quitToMainMenu(true); }
+    void BackToEnterLevel() { main->BackToEnterLevel(); }
+
+private:
+    void OnUIComplete();
+    void AddEvents() override;
+    void showPlayers();
+    void showBalls(const char* listName, const std::vector<int>& indexes);
+    void showCombo();
+
+    void ShowBallThumb();
+    void ResetController();
+    void ShowSetView();
+    void ResetSetView2();
+    void OnExit();
+    void OnDispose();
+    void OnChangeRod() { main->ChangeMyRod(); }
+
+    engine::Handle<mainScript> main;
+    std::vector<engine::Handle<engine::ui::Widget>> turnControls_;
+    std::optional<PowerSlider> slider;
+    std::optional<AimScroller> dirBar;
+    std::optional<Joystick> _joystick;
+    /// Pots in a row, less one: the first starts a run but is no combo yet.
+    int comboNum = -1;
+};
+
+}  // namespace KV::Scripts::module::Game
