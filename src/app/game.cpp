@@ -1,7 +1,7 @@
 #include "app/game.h"
 
+#include "app/native_wiring.h"
 #include "app/wiring.h"
-#include "desktop/phone.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/stage.h"
@@ -23,7 +23,7 @@ EngineOptions withVersion(EngineOptions options) {
 Game::Game(EngineOptions options, Settings settings)
     : settings_(std::move(settings)), engine_(withVersion(std::move(options))) {
     registerComponents();
-    desktop::Phone::attach(settings_.channel);
+    connectNativeServices(settings_.channel);
     Scene::get().load(kFirstScene);
 }
 

@@ -8,6 +8,8 @@
 #include "match/legacy/ball_indicators.h"
 #include "match/main_script.h"
 #include "match/table/table_model.h"
+#include "native/components/ga_init.h"
+#include "native/components/sdk_buttons.h"
 
 namespace app {
 
@@ -22,6 +24,11 @@ void registerComponents() {
     types.add("mainScript", [](const engine::Element&, engine::Bundle&) {
         return std::make_unique<mainScript>(std::make_unique<GameTableHost>());
     });
+
+    types.add<GAInit>("gaInit");
+    types.add<FeedBack>("feedBack");
+    types.add<MoreGame>("moreGame");
+    types.add<VideoWait>("videoWait");
 }
 
 }  // namespace app

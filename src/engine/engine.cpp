@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
+#include "engine/core/cover.h"
 #include "engine/core/device.h"
 #include "engine/core/errors.h"
 #include "engine/core/input.h"
@@ -26,6 +27,48 @@ namespace {
 void announce(const std::function<void(Behaviour&)>& news) {
     Scene::get().eachBehaviour(news);
     Prefs::get().commit();
+}
+
+void announceFocus(bool focused) {
+    announce([=](Behaviour& behaviour) { behaviour.onApplicationFocus(focused); });
+}
+
+void announcePause(bool paused) {
+    Audio::get().setSuspended(paused);
+    announce([=](Behaviour& behaviour) { behaviour.onApplicationPause(paused); });
+}
+
+void advanceGame(double realSeconds) {
+    Clock& clock = Clock::get();
+    Scene& scene = Scene::get();
+    clock.beginFrame(realSeconds);
+    scene.finishLoading();
+
+    Input::get().beginFrame();
+    ui::Stage::get().handleInput();
+
+    while (clock.nextFixedStep()) {
+        scene.eachBehaviour(&Behaviour::fixedUpdate);
+        Physics::get().step();
+    }
+
+    scene.eachBehaviour(&Behaviour::update);
+
+    GameTimers::get().tick();
+    Routines::get().tick();
+
+    UiTimers::get().tick();
+    Tweens::get().tick();
+    ui::Stage::get().update();
+
+    Http::get().poll();
+}
+
+void advanceCover(double realSeconds) {
+    Clock::get().beginFrame(0);
+    Input::get().beginFrame();
+    ui::Stage::get().handleInput();
+    Cover::get().onFrame(realSeconds);
 }
 
 }  // namespace
@@ -61,44 +104,34 @@ Engine::~Engine() {
 }
 
 void Engine::frame(double realSeconds) {
-    Clock& clock = Clock::get();
-    Scene& scene = Scene::get();
-    clock.beginFrame(realSeconds);
-    scene.finishLoading();
-
-    Input::get().beginFrame();
-    ui::Stage::get().handleInput();
-
-    while (clock.nextFixedStep()) {
-        scene.eachBehaviour(&Behaviour::fixedUpdate);
-        Physics::get().step();
-    }
-
-    scene.eachBehaviour(&Behaviour::update);
-
-    GameTimers::get().tick();
-    Routines::get().tick();
-
-    UiTimers::get().tick();
-    Tweens::get().tick();
-    ui::Stage::get().update();
-
-    Http::get().poll();
+    Cover::get().up ? advanceCover(realSeconds) : advanceGame(realSeconds);
+    followCover();
     JavaBridge::get().deliver();
 
     Audio::get().endFrame();
     Prefs::get().commit();
-    scene.forgetDestroyed();
+    Scene::get().forgetDestroyed();
     Graveyard::get().clear();
 }
 
+void Engine::followCover() {
+    Cover& cover = Cover::get();
+    if (cover.wanted == cover.up) return;
+    const Touch& touch = Input::get().touch();
+    if (cover.wanted && touch.held()) return Input::get().report(TouchPhase::Canceled, touch.position);
+    cover.up = cover.wanted;
+    if (focused_) announceFocus(!cover.up);
+    if (!paused_) announcePause(cover.up);
+}
+
 void Engine::setFocused(bool focused) {
-    announce([=](Behaviour& behaviour) { behaviour.onApplicationFocus(focused); });
+    focused_ = focused;
+    if (!Cover::get().up) announceFocus(focused);
 }
 
 void Engine::setPaused(bool paused) {
-    Audio::get().setSuspended(paused);
-    announce([=](Behaviour& behaviour) { behaviour.onApplicationPause(paused); });
+    paused_ = paused;
+    if (!Cover::get().up) announcePause(paused);
 }
 
 void Engine::quit() { announce(&Behaviour::onApplicationQuit); }

@@ -37,7 +37,12 @@ public:
     void quit();
 
 private:
+    void followCover();
+
     ServiceScope services_;
+    /// As the host last said.
+    bool focused_ = true;
+    bool paused_ = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/device.h"
 #include "engine/core/strings.h"
+#include "engine/io/java_bridge.h"
 #include "playtest/arguments.h"
 #include "playtest/state.h"
 #include "playtest/table_play.h"
@@ -56,6 +57,13 @@ void setSpin(Call& call) {
     spin(x, call.arguments.number());
 }
 
+void answerAsSdk(Call& call) {
+    const std::string object = call.arguments.word();
+    const std::string method = call.arguments.word();
+    JavaBridge::get().send(object, method, call.arguments.rest());
+    call.driver.frame();
+}
+
 constexpr Command kCommands[] = {
     // As a player
     {"wait SECONDS", [](Call& call) { call.driver.wait(call.arguments.number()); }},
@@ -78,6 +86,7 @@ constexpr Command kCommands[] = {
     {"aim DEGREES", [](Call& call) { aim(call.driver, call.arguments.number()); }},
     {"spin X Y", setSpin},
     {"shoot POWER", [](Call& call) { shoot(call.arguments.number()); }},
+    {"sdk OBJECT METHOD [TEXT...]", answerAsSdk},
 };
 
 const Command& commandFor(const std::vector<std::string>& given) {

@@ -1,5 +1,6 @@
 #include "engine/ui/stage.h"
 
+#include "engine/core/cover.h"
 #include "engine/core/device.h"
 #include "engine/core/errors.h"
 #include "engine/core/input.h"
@@ -106,6 +107,7 @@ void Stage::bubble(TouchKind kind, Widget* target, const Chain& skipped) {
 }
 
 void Stage::announce(const Listeners<TouchEvent&>& listeners) {
+    if (Cover::get().up) return;
     event_.sender = nullptr;
     guarded([&] { listeners(event_); });
 }

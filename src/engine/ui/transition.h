@@ -24,6 +24,8 @@ public:
     /// Jumps to the last keys, and forgets the waiting callbacks.
     void stop();
     bool playing() const { return playing_; }
+    /// Poses the widgets as at that time, for whoever plays it on a clock of their own.
+    void show(double time) const;
 
 private:
     enum class Property { Offset, Scale, Rotation, Alpha, Visible };
@@ -43,7 +45,6 @@ private:
     void readTrack(const Element& track);
     void start(bool looping, Action onEnd);
     void step();
-    void show(double time) const;
 
     Group& group_;
     bool loops_;
