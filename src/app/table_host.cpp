@@ -4,12 +4,9 @@
 #include "framework/levels/level_static_data.h"
 #include "framework/screen/layer_manager.h"
 #include "modes/display/game_ui.h"
-#include "native/ads/ad_manager.h"
 
 namespace app {
 using namespace KV::Scripts::module::Game;
-
-void GameTableHost::initPayments() { Zr::ADManager::Instance()->InitPay(); }
 
 match::MatchDisplay& GameTableHost::openDisplay(mainScript& main) {
     GameUI& display = openScreen<GameUI>();

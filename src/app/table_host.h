@@ -6,7 +6,6 @@
 namespace app {
 
 class GameTableHost : public match::TableHost {
-    void initPayments() override;
     match::MatchDisplay& openDisplay(mainScript& main) override;
     engine::Handle<BaseSprite> openHome(mainScript& main) override;
     void openVersusResult(mainScript& main, TURN winner) override;

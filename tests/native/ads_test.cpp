@@ -27,7 +27,10 @@ TEST_F(Ads, AnswerAtOnceWhenThereIsNoVideoToShow) {
         const char* channel;
         bool online, loaded, watched;
     } cases[] = {
-        {"common", false, false, true}, {"sucai", true, true, true}, {"vivo", false, true, false}, {"vivo", true, false, false},
+        {"common", false, false, true},
+        {"sucai", true, true, true},
+        {"vivo", false, true, false},
+        {"vivo", true, false, false},
     };
     for (const auto& c : cases) {
         java->results = {{"getChannel", c.channel}, {"isAdReady", c.loaded}};

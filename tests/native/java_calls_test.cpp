@@ -144,7 +144,10 @@ TEST_F(JavaCalls, OfTheManagers) {
 
         {[&] { tj.TJCustomEvent("a"); }, "TJCustomEvent('a')"},
         {[&] { tj.TJCustomEvent("a", "b"); }, "TJCustomEvent('a', 'b')"},
-        {[&] { tj.TJCustomEvent("a", {{"k", "v"}}); }, "TJCustomEvent('a', {k: v})"},
+        {[&] {
+             tj.TJCustomEvent("a", {{"k", "v"}});
+         },
+         "TJCustomEvent('a', {k: v})"},
         {[&] { tj.TJEventValue("a", kMap, 1); }, "TJEventValue('a', {z: 1, k: v}, 1)"},
         {[&] { tj.StartLevel("a"); }, "startLevel('a')"},
         {[&] { tj.FinishLevel("a", "b"); }, "finishLevel('a', 'b')"},

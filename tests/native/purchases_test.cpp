@@ -89,7 +89,7 @@ TEST_F(Purchases, ThatFailOrAreMalformedStoreNothing) {
         const char* answer;
         const char* tip;
     } cases[] = {
-        {"PayFail$1|A", "支付失败"}, {"PayCancel", "支付取消"}, {"PaySuccess", ""},  {"PaySuccess$", ""},
+        {"PayFail$1|A", "支付失败"}, {"PayCancel", "支付取消"}, {"PaySuccess", ""}, {"PaySuccess$", ""},
         {"PaySuccess$1", ""},        {"PaySuccess$1| ", ""},    {"Refund$1|A", ""}, {"", ""},
     };
     const auto saved = prefs().all();

@@ -26,7 +26,8 @@ public:
     }
 
     engine::JavaValue call(const engine::JavaCall& call) override {
-        constexpr const char* kResultTypes[] = {"", ":bool", ":int", ":long", ":float", ":double", ":String", ":Map", ":String[]"};
+        constexpr const char* kResultTypes[] = {"",        ":bool",   ":int", ":long",    ":float",
+                                                ":double", ":String", ":Map", ":String[]"};
         std::vector<std::string> arguments;
         for (const auto& argument : call.arguments) arguments.push_back(std::visit(Literal(), argument));
         calls_.push_back(fmt::format("{}.{}({}){}", Literal()(call.target), call.method, engine::join(arguments, ", "),

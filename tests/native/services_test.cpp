@@ -38,16 +38,16 @@ TEST_F(Services, RequestsIgnoreMalformedAnswersAndTakeOneGoodOne) {
     PayManager::Instance()->OrderPay(1, note);
     CashManager::Instance()->GetRedPacketInfo(note);
     SocialManager::Instance()->Login(1, [&](bool ok) { note("login", ok); });
-    SocialManager::Instance()->GetUserInfo(1, [&](bool ok, const SocialUserInfo& info) {
-        note(ok, info.GetNickName() + "/" + info.GetAccessToken());
-    });
+    SocialManager::Instance()->GetUserInfo(
+        1, [&](bool ok, const SocialUserInfo& info) { note(ok, info.GetNickName() + "/" + info.GetAccessToken()); });
 
     for (const char* text : {"x#data", "7", "-7#data", "8#again"}) answer("PayManager", "PayCheckCallBack", text);
     for (const char* text : {"info#0", "info#x#0", "again#x#1"}) answer("CashManager", "GetCashInfoCallBack", text);
     for (const char* text : {"True", "true"}) answer("SocialManager", "LoginCallBack", text);
     answer("SocialManager", "NoSuchMethod", "secret");
     answer("Nobody", "GetUserInfoCallBack", "secret");
-    for (const char* text : {"{accesstoken=secret}", "{#true", "{nickname = Al, odd, accesstoken=secret}#true", "{}#true"})
+    for (const char* text :
+         {"{accesstoken=secret}", "{#true", "{nickname = Al, odd, accesstoken=secret}#true", "{}#true"})
         answer("SocialManager", "GetUserInfoCallBack", text);
 
     EXPECT_THAT(got, ElementsAre("data -7", "true info", "login false", "true Al/secret"));
@@ -132,12 +132,13 @@ TEST_F(Services, MutatedAnswersRaiseNothing) {
         const char* object;
         const char* method;
     } receivers[] = {
-        {"ADManager", "VideoCallBack"},       {"ADManager", "AdClicked"},
-        {"PayManager", "PayCheckCallBack"},   {"CashManager", "GetCashInfoCallBack"},
-        {"SocialManager", "LoginCallBack"},   {"SocialManager", "GetUserInfoCallBack"},
+        {"ADManager", "VideoCallBack"},         {"ADManager", "AdClicked"},
+        {"PayManager", "PayCheckCallBack"},     {"CashManager", "GetCashInfoCallBack"},
+        {"SocialManager", "LoginCallBack"},     {"SocialManager", "GetUserInfoCallBack"},
         {"AndroidManager", "PayCheckCallBack"},
     };
-    Mutator mutator({"a#true#1000#sid#agent#video", "0#data", "info#x#0", "{openid=1, nickname = Al}#true", "SOUND_MUSIC"});
+    Mutator mutator(
+        {"a#true#1000#sid#agent#video", "0#data", "info#x#0", "{openid=1, nickname = Al}#true", "SOUND_MUSIC"});
     SoundManager::Instance();
     const auto saved = prefs().all();
     for (int i = mutationCount(); i > 0; --i) {
