@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/native_wiring.h"
+#include "app/player_popups.h"
 #include "app/wiring.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
@@ -24,6 +25,7 @@ Game::Game(EngineOptions options, Settings settings)
     : settings_(std::move(settings)), engine_(withVersion(std::move(options))) {
     registerComponents();
     connectNativeServices(settings_.channel);
+    connectPlayerPopups();
     Scene::get().load(kFirstScene);
 }
 

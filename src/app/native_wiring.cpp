@@ -2,12 +2,10 @@
 
 #include "desktop/phone.h"
 #include "framework/resources/ui_package_loader.h"
-#include "framework/screen/layer_manager.h"
-#include "framework/screen/tips_ui.h"
 #include "framework/tables/csv_loader.h"
-#include "framework/tables/rewards.h"
 #include "framework/tools/common_tools.h"
 #include "native/ads/ad_manager.h"
+#include "screens/gifts/get_gift_ui.h"
 
 namespace app {
 using namespace KV::Scripts::module::Game;
@@ -19,10 +17,6 @@ std::optional<desktop::Product> findProduct(int payId) {
     return desktop::Product{fmt::format("{} 钻石", row->diamonds), row->price};
 }
 
-void announcePurchase(const std::string& rewards) {
-    openScreen<TipsUI>(fmt::format("获得 {} 钻石", parseRewards(rewards).at(0).count));
-}
-
 void openNativeAd(const std::string& placement, int width, int height, int x, int y) {
     Zr::ADManager::Instance()->OpenYsAd(placement, width, height, x, y);
 }
@@ -31,7 +25,7 @@ void openNativeAd(const std::string& placement, int width, int height, int x, in
 
 void connectNativeServices(const std::string& channel) {
     desktop::Phone::attach({channel, UIPackageLoader::AddPackage, findProduct});
-    Zr::PurchasePopups::get().openReceived = announcePurchase;
+    Zr::PurchasePopups::get().openReceived = showReceived;
     CommonTools::get().nativeAdOpener = openNativeAd;
 }
 

@@ -56,6 +56,7 @@ struct DesktopPhone : PlayerFixture {
     static Zr::ADManager& ads() { return *Zr::ADManager::Instance(); }
     static ui::Group* card() { return ui::Stage::get().root().find<ui::Group>("Desktop/card"); }
     static std::string tip() { return ui::Stage::get().root().at("Sprite/0/ui/n0").text(); }
+    static std::string received() { return ui::Stage::get().root().at("Sprite/0/view/list/0/loader/txt").text(); }
 
     int expectedExceptions = 0;
 };
@@ -107,12 +108,14 @@ TEST_F(DesktopPhone, OnlyPayingBringsDiamonds) {
     const auto product = row<game::ShopDiamondCSV>(2);
     const std::string name = fmt::format("{} 钻石", product.diamonds);
     const std::tuple<const char*, std::string, int> cases[] = {
-        {"cancel", "支付取消", 0}, {"fail", "支付失败", 0}, {"pay", "获得 " + name, product.diamonds}};
-    for (const auto& [button, expectedTip, diamonds] : cases) {
+        {"cancel", "支付取消", 0},
+        {"fail", "支付失败", 0},
+        {"pay", std::to_string(product.diamonds), product.diamonds}};
+    for (const auto& [button, shown, diamonds] : cases) {
         ads().OrderPay(2);
         EXPECT_EQ(card()->at("product").text(), name);
         tap(button);
-        EXPECT_EQ(tip(), expectedTip);
+        EXPECT_EQ(diamonds > 0 ? received() : tip(), shown);
         EXPECT_EQ(user().diamond, diamonds);
         EXPECT_THAT(ads().GetLostPayList(), SizeIs(diamonds > 0));
         run(3);

@@ -1,0 +1,20 @@
+#include "app/player_popups.h"
+
+#include "framework/player/user_data.h"
+#include "framework/screen/layer_manager.h"
+#include "screens/achievements/achievement_window.h"
+
+namespace app {
+using namespace KV::Scripts::module::Game;
+namespace {
+
+class GamePlayerPopups : public PlayerPopups {
+public:
+    void openAchievement(int id, bool titleRose) override { openScreen<AchievementWindow>(id, titleRose); }
+};
+
+}  // namespace
+
+void connectPlayerPopups() { UserData::GetInstance().popups = std::make_unique<GamePlayerPopups>(); }
+
+}  // namespace app
