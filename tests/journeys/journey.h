@@ -22,6 +22,15 @@ protected:
         player.emplace(options);
     }
 
+    /// The same, at the home screen: as a player who has a nickname, has finished the tutorial and is not asked to sign
+    /// in. The test's own preferences win.
+    void launchAtHome(playtest::DriverOptions options = {}) {
+        options.prefs.insert({{"guideStatus", "1|1|1|1|1|1|1|1|1|1|1|1"}, {"signRedPoint", 0}, {"myName", "小杆"}});
+        launch(std::move(options));
+        // Lets the screen slide in, and the click guard open.
+        player->wait(0.5);
+    }
+
     /// The JSON answer to a line of the driver's language.
     std::string ask(std::string_view command) { return playtest::runCommand(*player, command).json; }
 

@@ -196,8 +196,8 @@ void MatchFlow::BackToLoginUI() {
 
 void MatchFlow::BackToEnterLevel() {
     table_.series.levelInfo = nullptr;
-    quitToMainMenu(true);
-    if (loginui) loginui->dispose();
+    quitToMainMenu(false);
+    playMusic(&SoundConfig::UIBGM);
     table_.host.openLevelMap(table_.main);
 }
 

@@ -1,0 +1,202 @@
+#include "screens/home/login_ui.h"
+
+#include <fmt/core.h>
+
+#include "engine/ui/image.h"
+#include "framework/levels/level_static_data.h"
+#include "framework/player/user_data.h"
+#include "framework/screen/coming_soon.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/tables/csv_loader.h"
+#include "framework/time/game_tool.h"
+#include "framework/tools/math_util.h"
+#include "match/main_script.h"
+#include "modes/shared/reports.h"
+#include "modes/shared/wide_view.h"
+#include "native/ads/ad_manager.h"
+#include "native/sdk_manager.h"
+#include "screens/home/name_ui.h"
+#include "screens/home/setting_ui.h"
+
+namespace KV::Scripts::module::Game {
+using namespace engine;
+namespace {
+
+/// Whether the points earned since the last claimed title complete the next. The last title is never claimed.
+bool canClaimTitle(const UserData& user) {
+    const auto& titles = CSVLoader::GetCSV<DesignationCSV>();
+    if (user.myAchiveLevel + 1 >= titles.size()) return false;
+    int needed = 0;
+    for (int title = 0; title <= user.myAchiveLevel; ++title)
+        needed += titles[DesignationCSV::kFirstId + title].integral;
+    return user.achievementPoint >= needed;
+}
+
+}  // namespace
+
+LoginUI::LoginUI(mainScript& table) : main(&table) {
+    createUIAsync("MainUI", "MainUI", {this, &LoginUI::OnUIComplete}, {.isMatch = false});
+}
+
+void LoginUI::AddEvents() {
+    listen(EventSet::REFRESH_MONEY, {this, &LoginUI::RefreshMoney});
+    listen(EventSet::REFRESH_SIGN, {this, &LoginUI::RefreshSignRedPoint});
+    listen(EventSet::REFRESH_ACHIEVE, {this, &LoginUI::RefreshAchieve});
+    listen(EventSet::REFRESH_ADGIFT, {this, &LoginUI::OnHideRed});
+    listen(NameUI::kRenamed, {this, &LoginUI::OnReName});
+}
+
+void LoginUI::dispose() {
+    if (curSignPanel) curSignPanel->dispose();
+    BaseSprite::dispose();
+}
+
+void LoginUI::OnUIComplete() {
+    const UserData& user = UserData::GetInstance();
+    keepViewWide(*this);
+    Zr::ADManager::Instance()->LostPayListUpdate();
+    playMusic(&SoundConfig::UIBGM);
+    bindButtons();
+    RefreshSignRedPoint(CheckSignStatus());
+    showPlayer();
+    if (user.adGiftCount == 0) OnHideRed();
+    mainView->at("giftBtn").visible = SDKManager::IsAdReady("home_mfzs");
+    RefreshMoney();
+    showEffects();
+
+    if (user.guideStatus.at(0) == 0) {
+        startFirstLevel();
+    } else if (CheckSignStatus() && GameTool::CheckNetWorkStatus() && GameTool::CheckLocalTime()) {
+        OpenSignPanel();
+    }
+    CountAchiExp();
+}
+
+void LoginUI::bindButtons() {
+    const std::pair<const char*, void (LoginUI::*)()> actions[] = {
+        {"LevelBtn", &LoginUI::OnPVEGame},
+        {"eightBallBtn", &LoginUI::OnPVPGame},
+        {"classicBtn", &LoginUI::openClassicMenus},
+        {"mallBtn", &LoginUI::OpenShop},
+        {"bagBtn", &LoginUI::OpenBag},
+        {"goldBtn", &LoginUI::OpenMall0},
+        {"diamBtn", &LoginUI::OpenMall1},
+        {"sign", &LoginUI::OpenSignPanel},
+        {"AchievementBtn", &LoginUI::OpenAchievement},
+        {"setBtn", &LoginUI::OpenSettingUI},
+        {"ballBtn", &LoginUI::OnOpenBall},
+        {"giftBtn", &LoginUI::OnGetAdGift},
+    };
+    for (const auto& [button, action] : actions) mainView->at(button).onClick.add({this, action});
+}
+
+void LoginUI::showPlayer() {
+    const UserData& user = UserData::GetInstance();
+    OnReName();
+    mainView->at<ui::Loader>("reNameBtn/myHeadIcon").setPicture("Icon", fmt::format("H{}", user.myHeadIcon));
+    mainView->at("LevelBtn/face").setText(fmt::format("第 {} 关", user.level + 1));
+}
+
+void LoginUI::showEffects() {
+    constexpr double kHostScale = 100;
+    showEffect("diamBtn/loader", "FX_mainUI_Diamonds");
+    showEffect("goldBtn/loader", "FX_mainUI_Gold");
+    showEffect("loader1", "FX_MainUI_GJZL");
+    showEffect("loader2", "FX_MainUI_DZS");
+    showEffect("loader3", "FX_mainUI_shop");
+    showEffect("roleLoader", "RoleSpine", kHostScale);
+}
+
+void LoginUI::startFirstLevel() {
+    LevelStaticData& chosen = LevelStaticData::get();
+    chosen.cityIndex = chosen.iconIndex = chosen.selectLevel = 0;
+    main->setGameMode(int(GAME_MODE::Level));
+    main->setModeType(int(MODE_TYPE::SINGLE_PLAYER));
+    main->onClickStartGameBtn();
+    reportLevelEntry(1);
+    dispose();
+}
+
+void LoginUI::RefreshMoney() {
+    const UserData& user = UserData::GetInstance();
+    mainView->at("goldBtn/gold").setText(MathUtil::GetFormatNum(user.gold));
+    mainView->at("diamBtn/diamond").setText(MathUtil::GetFormatNum(user.diamond));
+}
+
+void LoginUI::RefreshSignRedPoint(const EventData& shown) { mainView->at("redPoint").visible = std::get<bool>(shown); }
+
+void LoginUI::RefreshAchieve(const EventData& flag) {
+    const int title = UserData::GetInstance().myAchiveLevel;
+    mainView->at<ui::Group>("AchievementBtn").controller("c1").setPage(std::get<int>(flag));
+    mainView->at("reNameBtn/achieveName")
+        .setText(CSVLoader::GetCSV<DesignationCSV>()[DesignationCSV::kFirstId + title].name);
+    mainView->at<ui::Loader>("reNameBtn/achieve").setPicture("Icon", fmt::format("Level{}", title + 1));
+}
+
+void LoginUI::OnReName() {
+    const std::string& name = UserData::GetInstance().myName;
+    mainView->at("reNameBtn/name").setText(name);
+    mainView->at("reNameBtn/unnamed").visible = name.empty();
+}
+
+void LoginUI::OnHideRed() { mainView->at("giftBtn/redPoint").visible = false; }
+
+void LoginUI::CountAchiExp() {
+    EventManager::GetInstance().DispatchEvent(EventSet::REFRESH_ACHIEVE,
+                                              canClaimTitle(UserData::GetInstance()) ? 1 : 0);
+}
+
+bool LoginUI::CheckSignStatus() { return UserData::GetInstance().GetSignStatus(); }
+
+void LoginUI::OnPVEGame() {
+    playEffect(&SoundConfig::NorBtn);
+    comingSoon("EnterLevelUI");
+}
+
+void LoginUI::OnPVPGame() {
+    playEffect(&SoundConfig::NorBtn);
+    if (UserData::GetInstance().myName.empty()) {
+        openScreen<NameUI>();
+    } else {
+        comingSoon("PVPBeginUI");
+    }
+}
+
+void LoginUI::openClassicMenus() {
+    playEffect(&SoundConfig::NorBtn);
+    comingSoon("MainMenu");
+}
+
+void LoginUI::OpenShop() {
+    playEffect(&SoundConfig::NorBtn);
+    comingSoon("ShopUI");
+}
+
+void LoginUI::OpenBag() {
+    playEffect(&SoundConfig::NorBtn);
+    comingSoon("BagUI");
+}
+
+void LoginUI::openMall(int /*page*/) { comingSoon("MallUI"); }
+
+void LoginUI::OpenSignPanel() {
+    playEffect(&SoundConfig::NorBtn);
+    UserData::GetInstance().ResetStatusByDay();
+    comingSoon("DisposableUI");
+}
+
+void LoginUI::OpenAchievement() {
+    playEffect(&SoundConfig::NorBtn);
+    comingSoon("AchievementUI");
+}
+
+void LoginUI::OpenSettingUI() {
+    playEffect(&SoundConfig::NorBtn);
+    openScreen<SettingUI>();
+}
+
+void LoginUI::OnOpenBall() { comingSoon("GashaponUI"); }
+
+void LoginUI::OnGetAdGift() { comingSoon("ADGiftUI"); }
+
+}  // namespace KV::Scripts::module::Game
