@@ -1,8 +1,8 @@
 #include "app/table_host.h"
 
-#include "engine/core/timers.h"
 #include "framework/screen/layer_manager.h"
 #include "modes/display/game_ui.h"
+#include "modes/versus/pvp_result_ui.h"
 #include "screens/home/login_ui.h"
 
 namespace app {
@@ -16,8 +16,6 @@ match::MatchDisplay& GameTableHost::openDisplay(mainScript& main) {
 
 engine::Handle<BaseSprite> GameTableHost::openHome(mainScript& main) { return &openScreen<LoginUI>(main); }
 
-void GameTableHost::openVersusResult(mainScript& main, TURN /*winner*/) {
-    engine::UiTimers::get().once(1, {&main, &mainScript::BackToLoginUI});
-}
+void GameTableHost::openVersusResult(mainScript& main, TURN winner) { openScreen<PVPResultUI>(main, winner); }
 
 }  // namespace app

@@ -9,6 +9,8 @@
 #include "framework/screen/coming_soon.h"
 #include "framework/sound/sound_manager.h"
 #include "match/table.h"
+#include "modes/shared/contestants.h"
+#include "modes/versus/pvp_rule_ui.h"
 
 namespace KV::Scripts::module::Game {
 using namespace engine;
@@ -34,7 +36,7 @@ void GameUI::OnUIComplete() {
     view.at("backBtn").onClick.add({this, &GameUI::ShowSetView});
     view.at("setView/bg").onClick.add({this, &GameUI::ResetSetView2});
     view.at("setView/exitBTN").onClick.add({this, &GameUI::OnExit});
-    view.at("ruleBtn").onClick.add([] { comingSoon("PVPRuleUI"); });
+    view.at("ruleBtn").onClick.add([] { openScreen<PVPRuleUI>(); });
     view.at("bagBtn").onClick.add([] { comingSoon("BagUI"); });
     view.at("itemBtn").onClick.add([] { comingSoon("ItemView"); });
     view.at("setView/setBtn").onClick.add([] { comingSoon("SettingUI"); });
@@ -68,23 +70,8 @@ void GameUI::dispose() {
 }
 
 void GameUI::showPlayers() {
-    const auto show = [this](const std::string& card, const std::string& name, int avatar) {
-        mainView->at(card + "Name").setText(name);
-        mainView->at<ui::Loader>(card + "HeadIcon").setPicture("Icon", fmt::format("H{}", avatar));
-    };
-    const UserData& user = UserData::GetInstance();
-    const LevelStaticData& opponent = LevelStaticData::get();
-    const match::Table& table = main->table();
-    show("my", user.myName.empty() ? "我" : user.myName, user.myHeadIcon);
-
-    // Only the ladder draws an opponent; any other second player is the one set up in the legacy menus.
-    if (table.series.isLadderMatch() && opponent.PlayerHeadIcon != 0) {
-        show("player", opponent.playerName, opponent.PlayerHeadIcon);
-    } else {
-        show("player", table.settings.playerNames[PLAYER_2],
-             table.settings.chosenAvatar[PLAYER_2] % UserData::kAvatars + 1);
-    }
-    if (table.rack.isSolo()) mainView->controller("c2").setPage(kAlone);
+    showContestants(*mainView, *main);
+    if (main->table().rack.isSolo()) mainView->controller("c2").setPage(kAlone);
 }
 
 void GameUI::SetActive(bool value) {

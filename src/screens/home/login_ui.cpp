@@ -13,6 +13,7 @@
 #include "match/main_script.h"
 #include "modes/shared/reports.h"
 #include "modes/shared/wide_view.h"
+#include "modes/versus/versus_entry.h"
 #include "native/ads/ad_manager.h"
 #include "native/sdk_manager.h"
 #include "screens/home/name_ui.h"
@@ -158,7 +159,7 @@ void LoginUI::OnPVPGame() {
     if (UserData::GetInstance().myName.empty()) {
         openScreen<NameUI>();
     } else {
-        comingSoon("PVPBeginUI");
+        enterVersus(*main, this);
     }
 }
 

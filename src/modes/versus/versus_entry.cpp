@@ -1,0 +1,54 @@
+#include "modes/versus/versus_entry.h"
+
+#include "framework/player/user_data.h"
+#include "framework/screen/coming_soon.h"
+#include "framework/screen/layer_manager.h"
+#include "match/table.h"
+#include "modes/shared/reports.h"
+#include "modes/versus/pvp_begin_ui.h"
+#include "native/sdk_manager.h"
+
+namespace KV::Scripts::module::Game {
+using namespace engine;
+namespace {
+
+/// The versus screen, for as long as it stands.
+struct Presentation : Service<Presentation> {
+    Handle<PVPBeginUI> screen;
+};
+
+void IntoPVP(mainScript& main, const Handle<BaseSprite>& opener) {
+    constexpr double kPresentedFor = 1.25;
+    if (Presentation::get().screen) return;
+    reportVersusEntry();
+    main.setGameMode(int(GAME_MODE::EIGHT_BALL));
+    main.setModeType(int(MODE_TYPE::SINGLE_PLAYER));
+    // A longer match chosen in the legacy menus would not count for the ladder.
+    main.table().series.racksSelected = 0;
+
+    PVPBeginUI& screen = openScreen<PVPBeginUI>(main);
+    Presentation::get().screen = &screen;
+    screen.doOnce(kPresentedFor, {&main, [&main, opener] {
+                                      Presentation::get().screen->dispose();
+                                      main.onClickStartGameBtn();
+                                      if (opener) opener->dispose();
+                                  }});
+}
+
+void offerLongLine(const Action& startMatch) {
+    constexpr int kFirstLevelOffered = 6;
+    if (UserData::GetInstance().level >= kFirstLevelOffered && SDKManager::IsAdReady("dj_mfzs")) {
+        comingSoon("AdLongLineUI");
+    }
+    startMatch();
+}
+
+}  // namespace
+
+void enterVersus(mainScript& main, Handle<BaseSprite> opener) {
+    if (Presentation::get().screen) return;
+    const Action startMatch(&main, [&main, opener] { IntoPVP(main, opener); });
+    UserData::GetInstance().CheckEquipBeforeEnterLevel([startMatch] { offerLongLine(startMatch); });
+}
+
+}  // namespace KV::Scripts::module::Game
