@@ -61,9 +61,14 @@ void Driver::type(const std::string& text) {
 
 void Driver::passDays(int days) { Clock::get().setUnixTime(Clock::get().unixTime() + days * kSecondsPerDay); }
 
-void Driver::screenshot(const std::filesystem::path& file) {
+void Driver::draw() {
     if (!window_) window_.emplace(WindowOptions{.offscreen = true});
     game_.draw(window_->renderer());
+    window_->renderer().finish();
+}
+
+void Driver::screenshot(const std::filesystem::path& file) {
+    draw();
     try {
         writeFile(file, encodePng(window_->renderer().capture()));
     } catch (const std::filesystem::filesystem_error& failure) {

@@ -49,7 +49,8 @@ public:
     void type(const std::string& text);
     void passDays(int days);
 
-    /// The first one opens GL.
+    /// Draws a frame off the screen, to its last pixel. The first one opens GL.
+    void draw();
     void screenshot(const std::filesystem::path& file);
 
     void quit() { game_.engine().quit(); }

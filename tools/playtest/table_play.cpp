@@ -20,10 +20,8 @@ bool humanMayAim(const match::Table& at) {
 }
 
 bool tableWaits(const match::Table& at) {
-    const std::string& screen = at.menu.curScreen;
-    if (at.play.bGamePaused || at.play.bGameOver) return screen != match::LegacyMenu::kInGame;
-    return at.gameui && screen == match::LegacyMenu::kInGame &&
-           (humanMayAim(at) || LevelStaticData::get().isBallInHand);
+    const bool halted = at.play.bGamePaused || at.play.bGameOver;
+    return halted ? at.menu.curScreen != match::LegacyMenu::kInGame : humanMayPlay();
 }
 
 bool popupWaits() {
@@ -71,6 +69,12 @@ std::vector<Ball> ballsOnTable() {
     if (table().cueBall.inPlay()) found.push_back(balls.cue);
     std::ranges::copy_if(balls.all(), std::back_inserter(found), &Ball::onTable);
     return found;
+}
+
+bool humanMayPlay() {
+    const match::Table& at = table();
+    const bool running = at.gameui && !at.play.bGamePaused && at.menu.curScreen == match::LegacyMenu::kInGame;
+    return running && (humanMayAim(at) || LevelStaticData::get().isBallInHand);
 }
 
 void settle(Driver& driver) {

@@ -17,6 +17,8 @@ match::Table& table();
 /// The cue ball first, unless it is out of play.
 std::vector<match::Ball> ballsOnTable();
 
+/// Whether a human may aim or place the cue ball.
+bool humanMayPlay();
 /// Runs until a human may aim or place the cue ball, a popup waits for an answer, or the result shows.
 void settle(Driver& driver);
 

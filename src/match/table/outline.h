@@ -14,12 +14,11 @@
 
 #include "engine/core/math.h"
 #include "engine/io/element.h"
+#include "match/measures.h"
 
 namespace match {
 
-inline constexpr double kBallRadius = 0.75;
-inline constexpr double kBedHeight = 13.41;
-inline constexpr double kBallHeight = kBedHeight + kBallRadius;
+inline constexpr double kBedHeight = kBallHeight - kBallRadius;
 /// The round ends of the cushions.
 inline constexpr double kJawRadius = 0.5;
 

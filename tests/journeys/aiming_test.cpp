@@ -1,0 +1,114 @@
+// Playing a stroke by touch.
+#include "engine/audio/audio.h"
+#include "engine/core/device.h"
+#include "engine/scene/scene.h"
+#include "journeys/table_journey.h"
+
+using namespace engine;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr const char* kOk = "Canvas/AllParent/InGame/OkBtn/Btn";
+
+struct Aiming : TableJourney {
+    double turnedBy(const std::function<void()>& gesture) {
+        const double before = table().aim.yaw();
+        gesture();
+        player->wait(1);
+        return turnBetween(before, table().aim.yaw());
+    }
+};
+
+TEST_F(Aiming, APlayerPlacesAimsSetsSpinAndBreaksByTouchAlone) {
+    begin(GAME_MODE::PRACTICE);
+    EXPECT_FALSE(widget("GameUI/powerSlider"));
+    drag(pixelOf(0, -13), pixelOf(5, 5));
+    EXPECT_GT(spotOf(0).x, 1);
+    EXPECT_EQ(spotOf(0).z, match::CUEBALL_START_POS.z) << "the break is played from behind the head line";
+    player->tap(kOk);
+    EXPECT_FALSE(widget(kOk));
+
+    player->wait(0.5);
+    player->tap("GameUI/ballBtn");
+    const Vec2 centre = widget("GameUI/ballCenterView/joystick_center/bg").value().rect.centre();
+    drag(centre, centre + Vec2(0, 200));
+    EXPECT_NEAR(table().aim.spinValues.y, -1, 0.01) << "full draw, and no more";
+    player->tap("GameUI/ballCenterView/mask/mask");
+
+    std::string heard;
+    Audio::get().onPlay.add([&](const Sound& sound) { heard += sound.clip->name() + " "; });
+    const Rect slider = widget("GameUI/powerSlider").value().rect;
+    const Vec2 rest{slider.centre().x, slider.origin.y};
+    drag(rest, rest, 1);
+    EXPECT_EQ(table().rack.strikeCount, 0) << "a release at the rest end strikes nothing";
+    drag(rest, rest + Vec2(300, slider.size.y + 50), 30, false);
+    EXPECT_EQ(widget("GameUI/powerBar/powerTxt").value().text, "100");
+    player->touch(TouchPhase::Ended, Input::get().touch().position);
+    EXPECT_GE(table().balls.cue.body->speed(), 79);
+
+    awaitTurn();
+    EXPECT_THAT(heard, testing::AllOf(HasSubstr("cueballHit"), HasSubstr("ballHit"), HasSubstr("railHit")));
+    EXPECT_EQ(table().aim.spinValues, glm::dvec2(0));
+}
+
+TEST_F(Aiming, DragsCircleTheBallAndTheWheelTurnsFinely) {
+    begin(GAME_MODE::PRACTICE);
+    arrange({{0, {0, 0}}, {1, {0, 10}}});
+    EXPECT_GT(turnedBy([&] { drag(pixelOf(6, 4), pixelOf(6, -4)); }), 5) << "to the right above the ball";
+    EXPECT_LT(turnedBy([&] { drag(pixelOf(-6, 4), pixelOf(-6, -4)); }), -5) << "to the right below it";
+
+    const Vec2 wheel = widget("GameUI/dirBar").value().rect.centre();
+    const double fine = turnedBy([&] { drag(wheel, wheel + Vec2(-200, -250)); });
+    EXPECT_GT(fine, 0.5);
+    EXPECT_LT(fine, 5) << "a drag that began on a control is no drag on the table";
+}
+
+TEST_F(Aiming, ATapAimsAtABallsCentreOrAtTheCloth) {
+    begin(GAME_MODE::PRACTICE);
+    arrange({{0, {0, 0}}, {1, {8, 8}}});
+    const auto tapAt = [&](double x, double z, int frames) {
+        return turnedBy([&] { drag(pixelOf(x, z), pixelOf(x, z), frames); });
+    };
+    EXPECT_EQ(tapAt(8.5, 7.5, 20), 0) << "held too long";
+    EXPECT_NEAR(tapAt(8.5, 7.5, 2), 45, 1e-6);
+    EXPECT_NEAR(tapAt(8, 0, 2), 45, 1);
+}
+
+TEST_F(Aiming, AFlickKeepsTurningExceptInTheTopView) {
+    begin(GAME_MODE::PRACTICE);
+    arrange({{0, {0, 0}}, {1, {0, 10}}});
+    for (const bool topView : {true, false}) {
+        drag(pixelOf(6, 6), pixelOf(6, -6), 15);
+        player->wait(0.3);
+        EXPECT_EQ(std::abs(turnedBy([] {})) < 0.1, topView);
+        table().cameras.onClickCameraBtn();
+    }
+}
+
+TEST_F(Aiming, TheGuideWarnsOfABallThatMayNotBePlayed) {
+    begin(GAME_MODE::NINE_BALL, MODE_TYPE::TWO_PLAYER);
+    arrange({{0, {0, 0}}, {1, {0, 10}}, {9, {8, 0}}});
+    for (const auto& [yaw, red] : {std::pair{90, true}, {0, false}, {180, false}}) {
+        playtest::aim(*player, yaw);
+        EXPECT_EQ(sceneObject("guideColRing/mesh1").activeInScene(), red) << yaw;
+        EXPECT_EQ(sceneObject("guideDirTarget/scaler/mesh").activeInScene(), yaw == 0) << yaw;
+    }
+}
+
+TEST_F(Aiming, NoControlCoversTheClothOnAnyScreen) {
+    begin(GAME_MODE::EIGHT_BALL, MODE_TYPE::SINGLE_PLAYER);
+    for (const bool inHand : {true, false}) {
+        for (const int width : {960, 1280, 1680}) {
+            Device::get().screenSize = {width, 720};
+            player->frame();
+            const Rect cloth{pixelOf(13, 26), pixelOf(-13, -26) - pixelOf(13, 26)};
+            for (const auto& each : playtest::visibleWidgets()) {
+                EXPECT_TRUE(!each.tappable || each.rect.intersect(cloth).empty()) << each.path << " at " << width;
+            }
+        }
+        if (inHand) player->tap(kOk);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "support/soak.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/log.h"
+#include "framework/levels/level_static_data.h"
+#include "match/measures.h"
+
+using namespace engine;
+using namespace match;
+using playtest::table;
+
+namespace {
+
+using Faults = std::vector<std::string>;
+
+void note(Faults& faults, const std::string& where, const Faults& found) {
+    for (const std::string& fault : found) faults.push_back(where + ": " + fault);
+}
+
+/// The cloth runs on between the jaws of each pocket.
+bool isOnCloth(const Vec3& spot) {
+    constexpr double kRounding = 0.02, kMouth = 3, kHole = 0.6;
+    if (std::abs(spot.y - kBallHeight) > kRounding) return false;
+    if (std::abs(spot.x) <= MAX_PLAY_AREA_LIMIT.x + kRounding && std::abs(spot.z) <= MAX_PLAY_AREA_LIMIT.z + kRounding)
+        return true;
+    return std::ranges::any_of(table().furniture.holesTriggerPos, [&](const Vec3& pocket) {
+        return glm::distance(pocket, spot) < kMouth && glm::distance(pocket, spot) > kHole;
+    });
+}
+
+}  // namespace
+
+Faults faultsOnTable() {
+    constexpr double kMostOverlap = 0.02;
+    Faults faults;
+    const std::vector<Ball> balls = playtest::ballsOnTable();
+    if (balls.size() != table().rack.onTable.count() + 1) faults.push_back("a ball is lost");
+    for (const Ball& ball : balls) {
+        const Vec3 spot = ball.position();
+        if (!isOnCloth(spot))
+            faults.push_back(fmt::format("ball {} rests at {} {} {}", ball.number, spot.x, spot.y, spot.z));
+        for (const Ball& other : balls) {
+            if (other.number > ball.number && glm::distance(other.position(), spot) < ballScale - kMostOverlap) {
+                faults.push_back(fmt::format("balls {} and {} overlap", ball.number, other.number));
+            }
+        }
+    }
+    return faults;
+}
+
+Faults playRandomStrokes(playtest::Driver& driver, int count) {
+    constexpr int kStrokesPerRack = 25;
+    Faults faults;
+    RandomStream random(count);
+    Bot bot(driver);
+    for (int stroke = 0; stroke < count; ++stroke) {
+        const bool fresh = stroke % kStrokesPerRack == 0;
+        if (fresh) playtest::startMatch(GAME_MODE::PRACTICE, MODE_TYPE::SOLO);
+        bot.awaitTurn();
+        playtest::aim(driver, fresh ? random.uniform(-5, 5) : random.uniform(0, 360));
+        playtest::spin(random.uniform(-1, 1), random.uniform(-1, 1));
+        // The slider stops at 1; the rest is what items and cues can add.
+        const double power = random.uniform(0.01, 2);
+        KV::Scripts::module::Game::LevelStaticData::get().PropertyAdded = float(std::max(power - 1, 0.0));
+        playtest::shoot(std::min(power, 1.0));
+        bot.awaitTurn();
+        note(faults, fmt::format("stroke {}", stroke), faultsOnTable());
+    }
+    return faults;
+}
+
+Faults playMixedMatches(Bot& bot, int count) {
+    constexpr int kModes = 7, kTypes = 3, kDifficulties = 3;
+    constexpr int kPracticeStrokes = 25, kMostStrokes = 1000;
+    Faults faults;
+    RandomStream random(count);
+    for (int game = 0; game < count; ++game) {
+        // Every rule set meets every type, in an order that keeps changing.
+        const auto mode = GAME_MODE((game * 3 + game / (kModes * kTypes)) % kModes);
+        const auto type = MODE_TYPE(game % kTypes);
+        Series& series = table().series;
+        series.aiDifficulty = AI_DIFFICULTY(random.between(0, kDifficulties - 1));
+        series.setSnookerRedsCount(random.pick(std::array{3, 6, 10, 15}));
+        playtest::startMatch(mode, type);
+
+        const std::string where = fmt::format("match {} (mode {}, type {})", game, int(mode), int(type));
+        int strokes = 0;
+        for (; strokes < (mode == GAME_MODE::PRACTICE ? kPracticeStrokes : kMostStrokes) && bot.awaitTurn();
+             ++strokes) {
+            note(faults, where, faultsOnTable());
+            bot.playStroke();
+        }
+        if (strokes == kMostStrokes) faults.push_back(where + " does not end");
+    }
+    if (Log::get().exceptionCount() > 0) faults.push_back("the game caught an exception");
+    return faults;
+}
