@@ -3,16 +3,18 @@
 #include "app/native_wiring.h"
 #include "app/player_popups.h"
 #include "app/wiring.h"
+#include "desktop/offline_services.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/stage.h"
 #include "framework/init_data.h"
+#include "framework/service_addresses.h"
 
 namespace app {
 using namespace engine;
 namespace {
 
-constexpr const char* kFirstScene = "1";
+constexpr const char* kFirstScene = "StartUp";
 
 EngineOptions withVersion(EngineOptions options) {
     options.applicationVersion = KV::Scripts::module::Game::InitData::version;
@@ -26,6 +28,9 @@ Game::Game(EngineOptions options, Settings settings)
     registerComponents();
     connectNativeServices(settings_.channel);
     connectPlayerPopups();
+    ServiceAddresses::get().resourceServer = settings_.resourceServer;
+    ServiceAddresses::get().timeService = settings_.timeService;
+    desktop::answerOfflineServices();
     Scene::get().load(kFirstScene);
 }
 

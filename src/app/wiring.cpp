@@ -4,17 +4,27 @@
 #include "engine/scene/template.h"
 #include "framework/levels/level_manager.h"
 #include "framework/sound/sound_manager.h"
+#include "framework/time/login_time.h"
+#include "framework/update/hot_update.h"
+#include "framework/update/logo.h"
 #include "match/balls/rotate_ball.h"
 #include "match/legacy/ball_indicators.h"
 #include "match/main_script.h"
 #include "match/table/table_model.h"
 #include "native/components/ga_init.h"
 #include "native/components/sdk_buttons.h"
+#include "native/android_manager.h"
 
 namespace app {
 
 void registerComponents() {
     engine::ComponentTypes& types = engine::ComponentTypes::get();
+    types.add("hotUpdate", [](const engine::Element&, engine::Bundle&) {
+        return std::make_unique<KV::Scripts::module::Game::HotUpdate>(&AndroidManager::Init);
+    });
+    types.add<logo>("logo");
+    types.add<LoginTime>("loginTime");
+
     types.add<KV::Scripts::module::Game::LevelManager>("levelManager");
     types.add<SoundManager>("soundManager");
 

@@ -91,9 +91,10 @@ TEST_F(Driving, RefusesABadCommandWithoutLettingTimePass) {
 }
 
 TEST_F(Driving, TimeIsVirtualAndStandsStillForTheNetwork) {
+    const auto before = Clock::get().unixTime();
     ask("wait 90");
     ask("days 2");
-    EXPECT_EQ(Clock::get().unixTime(), 1'000'000 + 90 + 2 * 86'400);
+    EXPECT_EQ(Clock::get().unixTime(), before + 90 + 2 * 86'400);
 
     const LoopbackServer server([](const auto&) { return LoopbackServer::Reply{"hello"}; });
     for (const bool reachable : {false, true}) {

@@ -15,14 +15,21 @@ class Journey : public testing::Test {
 protected:
     ~Journey() override { end(); }
 
-    /// Starts the game on the test's data folder; one that is running ends first, as if killed.
+    /// Starts the game on the test's data folder, up to the game scene's first frame. A game that is running ends
+    /// first, as if killed.
     void launch(playtest::DriverOptions options = {}) {
+        launchToSplash(std::move(options));
+        player->waitForGameScene();
+    }
+
+    /// The same, but only up to the start-up scene's first frame.
+    void launchToSplash(playtest::DriverOptions options = {}) {
         end();
         options.dataFolder = data_.path();
         player.emplace(options);
     }
 
-    /// The same, at the home screen: as a player who has a nickname, has finished the tutorial and is not asked to sign
+    /// Up to the home screen: as a player who has a nickname, has finished the tutorial and is not asked to sign
     /// in. The test's own preferences win.
     void launchAtHome(playtest::DriverOptions options = {}) {
         options.prefs.insert({{"guideStatus", "1|1|1|1|1|1|1|1|1|1|1|1"}, {"signRedPoint", 0}, {"myName", "小杆"}});
@@ -30,6 +37,8 @@ protected:
         // Lets the screen slide in, and the click guard open.
         player->wait(0.5);
     }
+
+    const std::filesystem::path& dataFolder() const { return data_.path(); }
 
     /// The JSON answer to a line of the driver's language.
     std::string ask(std::string_view command) { return playtest::runCommand(*player, command).json; }

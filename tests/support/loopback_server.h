@@ -18,7 +18,7 @@ public:
         std::string body;
     };
 
-    enum class Fault { None, CutShort, NeverAnswers };
+    enum class Fault { None, CutShort, StallsHalfWay, NeverAnswers };
 
     struct Reply {
         std::string body;

@@ -3,6 +3,7 @@
 #include "engine/core/strings.h"
 #include "engine/io/bundle.h"
 #include "engine/io/files.h"
+#include "framework/update/logo.h"
 #include "pack/converter.h"
 #include "pack/pictures/sheets.h"
 #include "pack/pieces.h"
@@ -14,8 +15,6 @@ namespace fs = std::filesystem;
 using engine::Element;
 using Files = engine::Bundle::Files;
 namespace {
-
-constexpr const char* kPlatformFolder = "Android";
 
 /// Every XML file under a folder, with its pieces expanded, by its path from there.
 std::map<fs::path, Element> readExpanded(const fs::path& folder) {
@@ -53,8 +52,9 @@ public:
     }
 
 private:
-    Files& bundle(const std::string& name) {
-        return bundles_[folders_.output / kPlatformFolder / (engine::toLower(name) + ".bundle")];
+    /// An update can replace the bundles in the platform's folder, and no others.
+    Files& bundle(const std::string& name, const fs::path& folder = kPlatformFolder) {
+        return bundles_[folders_.output / folder / (engine::toLower(name) + ".bundle")];
     }
 
     std::vector<Drawing> drawingsOf(const fs::path& name) const {
@@ -94,14 +94,15 @@ private:
             package.children.insert(package.children.end(), root.children.begin(), root.children.end());
         }
         for (const auto& [name, package] : packages) {
-            bundle(name + "_des")["package.xml"] = package.serialise();
-            Files& pictures = bundle(name + "_res");
+            const fs::path folder = name == logo::kPackage ? "" : kPlatformFolder;
+            bundle(name + "_des", folder)["package.xml"] = package.serialise();
+            Files& pictures = bundle(name + "_res", folder);
             for (const Drawing& drawing : drawingsOf(name)) addPicture(pictures, drawing);
         }
     }
 
     void packScenes() {
-        Files& builtIn = bundles_[folders_.output / "builtin.bundle"];
+        Files& builtIn = bundle("builtin", "");
         for (const Drawing& drawing : drawingsOf("builtin")) addPicture(builtIn, drawing);
         scenePictures_ = drawingsOf("scene");
 

@@ -11,12 +11,15 @@
 //     art/builtin/*.svg                builtin.bundle
 //     art/scene/*.svg                  with every template that names them in a "picture" attribute
 //
+// All but builtin.bundle and the splash's two go into the platform's folder, where an update can replace them.
 // A file whose root is <pieces> only defines pieces, for the other files under the same top folder.
 #pragma once
 
 #include <filesystem>
 
 namespace pack {
+
+inline constexpr const char* kPlatformFolder = "Android";
 
 struct Folders {
     std::filesystem::path content;

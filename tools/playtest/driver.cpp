@@ -4,6 +4,8 @@
 
 #include "engine/core/clock.h"
 #include "engine/io/http.h"
+#include "engine/scene/scene.h"
+#include "framework/update/hot_update.h"
 #include "playtest/widgets.h"
 
 namespace playtest {
@@ -33,6 +35,14 @@ void Driver::frame() {
 void Driver::wait(double seconds) {
     if (seconds < 0) throw Refusal("time does not run backwards");
     for (double left = seconds * kFramesPerSecond; left > Clock::kTolerance * kFramesPerSecond; --left) frame();
+}
+
+void Driver::waitForGameScene() {
+    constexpr int kMostFrames = 60 * kFramesPerSecond;
+    for (int frames = 0; Scene::get().name() != KV::Scripts::module::Game::HotUpdate::kGameScene; ++frames) {
+        if (frames == kMostFrames) throw Refusal("the game scene does not load");
+        frame();
+    }
 }
 
 void Driver::tap(std::string_view path) {

@@ -41,6 +41,8 @@ public:
     /// One frame, and then no time passes until every request on the network has its answer.
     void frame();
     void wait(double seconds);
+    /// Runs the start-up scene to its end, and the game scene's first frame.
+    void waitForGameScene();
 
     /// A real press and release on a widget; widgets.h explains paths.
     void tap(std::string_view path);

@@ -23,7 +23,8 @@ struct Device : Service<Device> {
     PixelSize screenSize{1280, 720};
     bool networkReachable = true;
 
-    int targetFrameRate = 60;
+    static constexpr int kUsualFrameRate = 60;
+    int targetFrameRate = kUsualFrameRate;
     bool keepScreenAwake = false;
     bool quitRequested = false;
     /// A desktop cannot shake, so it only counts.

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
+#include <chrono>
 #include <cmath>
 #include <list>
 
@@ -51,11 +52,7 @@ public:
         set(CURLOPT_PRIVATE, this);
         if (call.form) set(CURLOPT_COPYPOSTFIELDS, encode(*call.form).c_str());
         if (call.timeout) set(CURLOPT_TIMEOUT_MS, long(std::ceil(*call.timeout * 1000)));
-        if (call.stallTimeout) {
-            set(CURLOPT_CONNECTTIMEOUT, long(*call.stallTimeout));
-            set(CURLOPT_LOW_SPEED_TIME, long(*call.stallTimeout));
-            set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-        }
+        if (call.stallTimeout) patience_ = std::chrono::seconds(*call.stallTimeout);
         curl_multi_add_handle(multi_, easy_);
     }
     ~Transfer() {
@@ -66,6 +63,13 @@ public:
     Transfer& operator=(const Transfer&) = delete;
 
     bool wanted() const { return !answer_.expired(); }
+
+    /// curl's own low-speed limit goes by an average, and so notices a stall after a good start seconds too late.
+    void giveUpIfStalled() {
+        const auto now = std::chrono::steady_clock::now();
+        if (std::exchange(sizeSeen_, body_.size()) != body_.size()) lastProgress_ = now;
+        if (wanted() && patience_ && now - lastProgress_ > *patience_) finish(CURLE_OPERATION_TIMEDOUT);
+    }
 
     void finish(CURLcode result) {
         long status = 0;
@@ -90,6 +94,9 @@ private:
     CURL* easy_ = curl_easy_init();
     std::weak_ptr<std::optional<HttpAnswer>> answer_;
     std::string body_;
+    std::optional<std::chrono::seconds> patience_;
+    std::chrono::steady_clock::time_point lastProgress_ = std::chrono::steady_clock::now();
+    size_t sizeSeen_ = 0;
 };
 
 }  // namespace
@@ -119,6 +126,7 @@ public:
             curl_easy_getinfo(ended->easy_handle, CURLINFO_PRIVATE, &transfer);
             static_cast<Transfer*>(transfer)->finish(ended->data.result);
         }
+        for (Transfer& transfer : running_) transfer.giveUpIfStalled();
         dropUnwanted();
     }
 

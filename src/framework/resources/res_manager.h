@@ -42,6 +42,15 @@ public:
 
     static void UnloadAll() { get().abDic.clear(); }
 
+    // Before the update; see update/first_run.cpp
+
+    /// Wipes the writable folder if its content belongs to another release, and says whether it did.
+    static bool DeleteOldFile();
+    /// Copies the packaged version files to the writable folder: all of them once a release, later any that is missing.
+    static void MoveFile();
+    /// From a path in the application's package to an absolute one. Does nothing but on Android.
+    static void copyFile(const std::string& sourcePath, const std::string& filePath);
+
     static constexpr const char* WhiteList[] = {"level"};
 
 private:

@@ -19,11 +19,6 @@ constexpr const char* kLastDayKey = "Game_lastDay";
 /// Stands for a date that is not known: it is earlier than any real one.
 constexpr Date kZeroDate{chrono::year(1) / 1 / 1};
 
-std::string isoText(Date date) {
-    const chrono::year_month_day parts(date);
-    return fmt::format("{:04}-{:02}-{:02}", int(parts.year()), unsigned(parts.month()), unsigned(parts.day()));
-}
-
 Date today() { return dateOf(GameTool::ConvertLongToDateTime(Clock::get().unixTime())); }
 
 Date recordedDay() {

@@ -1,0 +1,60 @@
+#include "framework/time/login_time.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/io/http.h"
+#include "framework/service_addresses.h"
+#include "framework/time/game_tool.h"
+
+using namespace engine;
+using KV::Scripts::module::Game::GameTool;
+
+namespace {
+
+constexpr double kTimeoutSeconds = 3;
+
+/// The answer, such as {"timestamp": "1700000000"}.
+struct TimeJson {
+    /// Empty when the body has none. A bare number is taken as its text.
+    std::string timestamp;
+
+    explicit TimeJson(const std::string& body) {
+        const auto answer = nlohmann::json::parse(body, nullptr, false);
+        const auto field = answer.find("timestamp");
+        if (field == answer.end()) return;
+        if (field->is_string()) timestamp = trim(field->get<std::string>());
+        if (field->is_number()) timestamp = field->dump();
+    }
+
+    std::optional<std::uint32_t> seconds() const {
+        std::uint32_t value = 0;
+        const char* end = timestamp.data() + timestamp.size();
+        const auto parsed = std::from_chars(timestamp.data(), end, value);
+        return parsed.ec == std::errc() && parsed.ptr == end ? std::optional(value) : std::nullopt;
+    }
+};
+
+}  // namespace
+
+std::string LoginTime::getServerTimeUrl() { return ServiceAddresses::get().timeService + "/common/getSystemTime"; }
+
+Routine LoginTime::requestServerTime() {
+    const HttpRequest request({.url = getServerTimeUrl(), .form = HttpForm(), .timeout = kTimeoutSeconds});
+    co_await request.finished();
+    const auto seconds = TimeJson(request.body()).seconds();
+    if (!seconds) {
+        logWarning("No server time: {}", request.ok() ? "the answer has no usable timestamp" : request.error());
+        co_return;
+    }
+    const DateTime time = GameTool::ConvertLongToDateTime(*seconds);
+    GameTool::get().ServerTime = time;
+    logInfo("当前服务器时间:{}", isoText(dateOf(time)));
+}
+
+void LoginTime::onApplicationFocus(bool focused) {
+    if (!focused) GameTool::ConvertDateTimeToLong();
+}

@@ -1,0 +1,57 @@
+// Brings the content up to date and then loads the game scene. The start-up scene owns it (<hotUpdate/>).
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/callback.h"
+#include "engine/scene/component.h"
+#include "framework/update/local_content.h"
+
+namespace KV::Scripts::module::Game {
+
+/// However the update goes, the game starts: on the new content if all of it arrived, else on the old. No bundle that
+/// an update can replace may be opened before then.
+class HotUpdate : public engine::Behaviour {
+public:
+    static constexpr const char* kGameScene = "1";
+    static constexpr const char* VERSION_FILE = update::kVersionFile;
+    static std::filesystem::path LOCAL_RES_PATH() { return update::LocalContent().folder(); }
+    static std::filesystem::path LOCAL_RES_URL() { return update::LocalContent().versionFolder(); }
+    static std::string getResPath() { return LOCAL_RES_PATH(); }
+
+    /// `bindActivity` readies the bridge to the Android activity, which is not the framework's to know.
+    explicit HotUpdate(engine::Action bindActivity) : bindActivity_(std::move(bindActivity)) {}
+
+    bool updating() const { return bool(routine_); }
+    /// From 0, and short of 1 until the update is committed.
+    double progress() const { return double(fetched_) / double(workList_.size() + 1); }
+
+    static void LoadGameSceen();
+
+private:
+    /// Takes the body of an answer, and throws if that is of no use.
+    using HandleFinishDownload = std::function<void(const std::string&)>;
+    using BeginLoadLua = std::function<void()>;
+
+    void awake() override;
+    void start() override;
+
+    engine::Routine BeginHotUpdate(BeginLoadLua finish);
+    engine::Routine fetchChanges();
+    /// `path` is below the platform's folder on the server.
+    engine::Routine DownLoad(std::string path, HandleFinishDownload finish);
+    void takeServerVersion(const std::string& text);
+    void commit(bool upToDate);
+
+    engine::Action bindActivity_;
+    engine::Handle<engine::RunningRoutine> routine_;
+    std::string svrVer;
+    std::vector<update::Resource> workList_;
+    size_t fetched_ = 0;
+    bool failed_ = false;
+};
+
+}  // namespace KV::Scripts::module::Game

@@ -1,0 +1,125 @@
+#include "framework/update/local_content.h"
+
+#include <algorithm>
+
+#include "engine/core/device.h"
+#include "engine/core/errors.h"
+#include "engine/io/bundle.h"
+#include "engine/io/files.h"
+#include "framework/resources/res_manager.h"
+
+namespace update {
+namespace fs = std::filesystem;
+using namespace engine;
+namespace {
+
+constexpr const char* kComingVersionFile = "version.next";
+
+/// By their paths from the folder; none when it is missing.
+std::vector<fs::path> filesBelow(const fs::path& folder) {
+    std::vector<fs::path> files;
+    if (!fs::is_directory(folder)) return files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_directory()) files.push_back(entry.path().lexically_relative(folder));
+    }
+    return files;
+}
+
+void readInFull(const fs::path& file) {
+    const Bundle bundle(file);
+    for (const std::string& name : bundle.names()) bundle.read(name);
+}
+
+}  // namespace
+
+LocalContent::LocalContent() : folder_(Device::get().dataFolder / KV::ResManager::GetPlatformFolder().value()) {}
+
+std::string LocalContent::read(const char* versionFile) const {
+    return readFile(versionFolder() / versionFile).value_or("");
+}
+
+void LocalContent::save(const ResourceList& list) const { writeFile(versionFolder() / kListFile, list.text()); }
+
+void LocalContent::forget(const fs::path& file) const {
+    if (ResourceList local = list(); local.forget(file)) save(local);
+}
+
+std::vector<Resource> LocalContent::prepareFor(const ResourceList& server) const {
+    if (server.resources().empty()) throw std::runtime_error("the resource list is empty");
+    const ResourceList local = list();
+    std::vector<Resource> wanted;
+    std::vector<fs::path> current;
+    for (const Resource& resource : server.resources()) {
+        const auto file = resource.file();
+        if (!file) throw std::runtime_error("the resource list has a path that is not allowed: " + resource.urlPath());
+        if (local.has(resource)) {
+            current.push_back(*file);
+        } else {
+            wanted.push_back(resource);
+        }
+    }
+    discardStagedBut(current);
+    return wanted;
+}
+
+void LocalContent::discardStagedBut(const std::vector<fs::path>& kept) const {
+    for (const fs::path& file : filesBelow(staging())) {
+        if (std::ranges::count(kept, file) > 0) continue;
+        forget(file);
+        fs::remove(staging() / file);
+    }
+}
+
+void LocalContent::stage(const Resource& resource, std::string_view bytes) const {
+    const fs::path file = resource.file().value();
+    forget(file);
+    writeFile(staging() / file, bytes);
+    if (isBundle(file)) readInFull(staging() / file);
+
+    ResourceList local = list();
+    local.put(resource);
+    save(local);
+}
+
+void LocalContent::beginCommit(const std::string& versionText) const {
+    // Whatever could stand in a file's way has to show now, while giving up is still harmless.
+    for (const fs::path& file : filesBelow(staging())) {
+        const fs::path target = folder_ / file;
+        fs::create_directories(target.parent_path());
+        if (fs::is_directory(target)) throw std::runtime_error(target.string() + " is a folder");
+    }
+    writeFile(versionFolder() / kComingVersionFile, versionText);
+}
+
+void LocalContent::finishCommit() const {
+    const fs::path note = versionFolder() / kComingVersionFile;
+    if (!fs::exists(note)) return;
+    try {
+        for (const fs::path& file : filesBelow(staging())) fs::rename(staging() / file, folder_ / file);
+        fs::remove_all(staging());
+        fs::rename(note, versionFolder() / kVersionFile);
+    } catch (const fs::filesystem_error& failure) {
+        throw FatalError(failure.path1().string() + ": cannot finish the update (" + failure.code().message() + ")");
+    }
+}
+
+void LocalContent::forgetDownloads() const {
+    for (const fs::path& place : {folder_, staging()}) {
+        for (const fs::path& file : filesBelow(place)) forget(file);
+    }
+}
+
+void LocalContent::wipe() const {
+    const fs::path last = versionFolder() / kGameVersionFile;
+    try {
+        for (const fs::path& file : filesBelow(folder_)) {
+            if (folder_ / file != last) fs::remove(folder_ / file);
+        }
+        fs::remove_all(folder_);
+    } catch (const fs::filesystem_error& failure) {
+        throw FatalError(failure.path1().string() + ": cannot remove another release's content (" +
+                         failure.code().message() + ")");
+    }
+}
+
+}  // namespace update

@@ -1,0 +1,58 @@
+// The writable folder, whose files hide the packaged ones, and how downloads get into it.
+//
+// Downloads wait in a staging folder until the set is complete. The game may be killed between any two writes, so
+// two things hold at every moment:
+//   - A line of the local list is true of the staged copy of its file if there is one, else of the copy in use.
+//     A file in doubt has no line, and is fetched again.
+//   - The files in use change only while a note of the coming version lies in the version folder. The note becomes
+//     version.txt in the commit's last step; a start that finds it finishes the commit first.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/update/version_files.h"
+
+namespace update {
+
+/// Holds no state of its own. What cannot be done is an exception.
+class LocalContent {
+public:
+    /// The running game's, for its platform.
+    LocalContent();
+
+    const std::filesystem::path& folder() const { return folder_; }
+    std::filesystem::path versionFolder() const { return folder_ / kVersionFolder; }
+    /// A version file's text. A missing one is empty, which makes all of the server's content look new.
+    std::string read(const char* versionFile) const;
+
+    /// What has to be fetched to have everything that `server` lists, in its order. Staged files that are not part
+    /// of that are thrown away. An empty list is refused, and so is one with a path that leads astray.
+    std::vector<Resource> prepareFor(const ResourceList& server) const;
+    /// Refuses a bundle that cannot be read in full.
+    void stage(const Resource& resource, std::string_view bytes) const;
+    void discardStaged() const { discardStagedBut({}); }
+
+    /// Decides that the staged files are the content of this version.txt. Nothing in use has changed if it fails.
+    void beginCommit(const std::string& versionText) const;
+    /// Does nothing unless a commit has begun. A failure is fatal: the game must not run on half of an update.
+    void finishCommit() const;
+
+    /// For a list that was copied from the package: it says nothing true about files that were downloaded.
+    void forgetDownloads() const;
+    /// Removes the folder. gameVersion.txt goes last, so that a wipe that is cut short is made again.
+    void wipe() const;
+
+private:
+    std::filesystem::path staging() const { return folder_ / kStagingFolder; }
+    ResourceList list() const { return ResourceList(read(kListFile)); }
+    void save(const ResourceList& list) const;
+    void forget(const std::filesystem::path& file) const;
+    void discardStagedBut(const std::vector<std::filesystem::path>& kept) const;
+
+    std::filesystem::path folder_;
+};
+
+}  // namespace update

@@ -1,0 +1,86 @@
+#include "framework/update/version_files.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/strings.h"
+
+namespace update {
+namespace fs = std::filesystem;
+using namespace engine;
+namespace {
+
+std::string withoutLineBreaks(std::string text) {
+    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+    return text;
+}
+
+std::string withSlashes(const std::string& path) { return replaceAll(path, "\\", "/"); }
+
+}  // namespace
+
+std::string firstField(std::string_view text) { return std::string(text.substr(0, text.find('|'))); }
+
+std::string contentVersion(std::string_view text) { return withoutLineBreaks(firstField(text)); }
+
+bool isBundle(const fs::path& file) { return file.extension() == ".bundle"; }
+
+std::optional<fs::path> Resource::file() const {
+    const fs::path listed = withSlashes(path);
+    // A colon makes a drive, and the system would cut the name short at a null.
+    if (listed.is_absolute() || path.find(':') != path.npos || path.find('\0') != path.npos) return std::nullopt;
+    if (std::ranges::count(listed, "..") > 0) return std::nullopt;
+
+    const fs::path place = listed.lexically_normal();
+    if (!place.has_filename() || place == ".") return std::nullopt;
+    if (*place.begin() == kVersionFolder || *place.begin() == kStagingFolder) return std::nullopt;
+    // A folder named like a bundle would hide the packaged one.
+    if (std::ranges::any_of(place.parent_path(), isBundle)) return std::nullopt;
+    return place;
+}
+
+std::string Resource::urlPath() const {
+    constexpr std::string_view kPlainMarks = "/-._~";
+    std::string encoded;
+    for (const unsigned char c : withSlashes(path)) {
+        const bool plain = std::isalnum(c) || kPlainMarks.find(char(c)) != kPlainMarks.npos;
+        encoded += plain ? std::string(1, char(c)) : fmt::format("%{:02X}", c);
+    }
+    return encoded;
+}
+
+ResourceList::ResourceList(std::string_view text) {
+    for (const std::string& line : split(text, '\n')) {
+        const auto fields = split(line, '|');
+        if (fields.size() >= 2 && !find(fields[0])) resources_.push_back({fields[0], withoutLineBreaks(fields[1]), line});
+    }
+}
+
+const Resource* ResourceList::find(const std::string& path) const {
+    const auto found = std::ranges::find(resources_, path, &Resource::path);
+    return found == resources_.end() ? nullptr : &*found;
+}
+
+bool ResourceList::has(const Resource& resource) const {
+    const Resource* listed = find(resource.path);
+    return listed && listed->version == resource.version;
+}
+
+std::string ResourceList::text() const {
+    std::string lines;
+    for (const Resource& resource : resources_) lines += resource.line + '\n';
+    return lines;
+}
+
+void ResourceList::put(const Resource& resource) {
+    std::erase_if(resources_, [&](const Resource& each) { return each.path == resource.path; });
+    resources_.push_back(resource);
+}
+
+bool ResourceList::forget(const fs::path& file) {
+    return std::erase_if(resources_, [&](const Resource& each) { return each.file() == file; }) > 0;
+}
+
+}  // namespace update

@@ -1,0 +1,65 @@
+// The three text files that say what a set of content is. The game is packaged with them, keeps its own in the
+// writable folder, and compares those with the resource server's.
+//
+//     version.txt       the content's version, then anything after a "|"
+//     resList.txt       a line "path|version" for each file; further fields, and lines without a "|", do not count
+//     gameVersion.txt   the release that the content belongs to, exactly, then anything after a "|"
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace update {
+
+inline constexpr const char* kVersionFolder = "VersionNo";
+inline constexpr const char* kStagingFolder = "down";
+inline constexpr const char* kVersionFile = "version.txt";
+inline constexpr const char* kListFile = "resList.txt";
+inline constexpr const char* kGameVersionFile = "gameVersion.txt";
+
+std::string firstField(std::string_view text);
+/// The part of a version.txt that is compared: its first field, without line breaks.
+std::string contentVersion(std::string_view text);
+
+bool isBundle(const std::filesystem::path& file);
+
+struct Resource {
+    /// As listed, which is what identifies it.
+    std::string path;
+    std::string version;
+    /// Its whole line, without the line feed.
+    std::string line;
+
+    /// Its place below the content's folder. Nothing for a path that names no file there, or one among the update's
+    /// own.
+    std::optional<std::filesystem::path> file() const;
+    /// The path as part of an address.
+    std::string urlPath() const;
+};
+
+class ResourceList {
+public:
+    /// Of two lines for one path, the first counts.
+    explicit ResourceList(std::string_view text = {});
+
+    const std::vector<Resource>& resources() const { return resources_; }
+    /// Whether it lists this path at this version.
+    bool has(const Resource& resource) const;
+    /// Each line ends in a line feed.
+    std::string text() const;
+
+    /// At the end, in place of an earlier line for the path.
+    void put(const Resource& resource);
+    /// Drops every line that leads to the file; false when none did.
+    bool forget(const std::filesystem::path& file);
+
+private:
+    const Resource* find(const std::string& path) const;
+
+    std::vector<Resource> resources_;
+};
+
+}  // namespace update
