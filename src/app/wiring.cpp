@@ -11,9 +11,9 @@
 #include "match/legacy/ball_indicators.h"
 #include "match/main_script.h"
 #include "match/table/table_model.h"
+#include "native/android_manager.h"
 #include "native/components/ga_init.h"
 #include "native/components/sdk_buttons.h"
-#include "native/android_manager.h"
 
 namespace app {
 

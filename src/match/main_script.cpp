@@ -8,6 +8,7 @@
 #include "framework/resources/ui_package_loader.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/tables/csv_loader.h"
+#include "framework/time/login_time.h"
 #include "match/table.h"
 #include "native/ads/ad_manager.h"
 
@@ -28,9 +29,8 @@ void mainScript::awake() {
 }
 
 void mainScript::start() {
-    constexpr int kFrameRate = 60;
     Clock::get().timeScale = 1;
-    Device::get().targetFrameRate = kFrameRate;
+    Device::get().targetFrameRate = Device::kUsualFrameRate;
     if (Scene::get().name() == "LevelEditor") return;
 
     CSVLoader::LoadCSV();
@@ -89,3 +89,5 @@ Vec3 mainScript::GetBallScreenPos(int name) const {
 void mainScript::quitToMainMenu(bool initLoginUI) { table().flow.quitToMainMenu(initLoginUI); }
 void mainScript::BackToLoginUI() { table().flow.BackToLoginUI(); }
 void mainScript::BackToEnterLevel() { table().flow.BackToEnterLevel(); }
+
+void mainScript::GetServerTime() { startRoutine(LoginTime::requestServerTime()); }

@@ -53,6 +53,9 @@ public:
     void BackToLoginUI();
     void BackToEnterLevel();
 
+    /// Each new home screen asks, so that a new day is noticed.
+    void GetServerTime();
+
 private:
     void awake() override;
     void start() override;

@@ -3,10 +3,12 @@
 
 #include <gmock/gmock.h>
 
+#include <ctime>
 #include <optional>
 #include <string>
 
 #include "engine/core/log.h"
+#include "framework/time/game_tool.h"
 #include "playtest/commands.h"
 #include "playtest/widgets.h"
 
@@ -33,6 +35,10 @@ protected:
     /// in. The test's own preferences win.
     void launchAtHome(playtest::DriverOptions options = {}) {
         options.prefs.insert({{"guideStatus", "1|1|1|1|1|1|1|1|1|1|1|1"}, {"signRedPoint", 0}, {"myName", "小杆"}});
+        // Otherwise the start finds a new day, with its sign-in.
+        const auto now =
+            KV::Scripts::module::Game::GameTool::ConvertLongToDateTime(options.now.value_or(std::time(nullptr)));
+        options.prefs.insert({"Game_lastDay", isoText(dateOf(now))});
         launch(std::move(options));
         // Lets the screen slide in, and the click guard open.
         player->wait(0.5);

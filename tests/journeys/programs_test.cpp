@@ -47,7 +47,7 @@ TEST(Playtest, AnswersEachLineWithOneAndKeepsItsStore) {
     const Ending first = shell.run("playtest --data data --prefs prefs.json", "wait 2\n\nstate\n");
     EXPECT_EQ(first.status, 0);
     EXPECT_THAT(split(first.out, '\n'),
-                testing::ElementsAre(R"({"ok":true})", R"({"ok":true})", ""));
+                testing::ElementsAre(R"({"ok":true})", R"({"ok":true})", HasSubstr(R"("scene":"1")"), ""));
     EXPECT_EQ(first.err, "");
 
     const Ending second = shell.run("playtest --data data", "dance\nprefs");

@@ -40,7 +40,8 @@ struct LoopbackServer::State {
         if (reply.fault == Fault::NeverAnswers) closed.wait();
         response.status = reply.status;
         if (!reply.location.empty()) response.set_header("Location", reply.location);
-        if (reply.fault == Fault::None || reply.fault == Fault::NeverAnswers) return response.set_content(reply.body, kContentType);
+        if (reply.fault == Fault::None || reply.fault == Fault::NeverAnswers)
+            return response.set_content(reply.body, kContentType);
         response.set_content_provider(reply.body.size(), kContentType,
                                       [this, reply](size_t, size_t, httplib::DataSink& sink) {
                                           sink.write(reply.body.data(), reply.body.size() / 2);

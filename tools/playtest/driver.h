@@ -55,6 +55,7 @@ public:
     void draw();
     void screenshot(const std::filesystem::path& file);
 
+    engine::Engine& engine() { return game_.engine(); }
     void quit() { game_.engine().quit(); }
 
 private:

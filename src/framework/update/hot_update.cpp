@@ -102,18 +102,24 @@ Routine HotUpdate::DownLoad(std::string path, HandleFinishDownload finish) {
         finish(request.body());
     } catch (const std::exception& failure) {  // Also a ContentError: a bad download does not stop the game.
         logError("www error  =>   {}", address);
-        logWarning("The update is left for the next start: {}", failure.what());
-        failed_ = true;
+        giveUp(failure);
     }
+}
+
+void HotUpdate::giveUp(const std::exception& reason) {
+    logWarning("The update is left for the next start: {}", reason.what());
+    failed_ = true;
 }
 
 void HotUpdate::commit(bool upToDate) {
     const LocalContent content;
-    guarded([&] {
+    try {
         // What is staged then belongs to a version that the server has taken back.
         if (upToDate) content.discardStaged();
         content.beginCommit(svrVer);
-    });
+    } catch (const std::exception& failure) {
+        giveUp(failure);
+    }
     content.finishCommit();
 }
 

@@ -44,6 +44,7 @@ private:
     /// `path` is below the platform's folder on the server.
     engine::Routine DownLoad(std::string path, HandleFinishDownload finish);
     void takeServerVersion(const std::string& text);
+    void giveUp(const std::exception& reason);
     void commit(bool upToDate);
 
     engine::Action bindActivity_;

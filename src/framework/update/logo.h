@@ -5,8 +5,8 @@
 
 #include "engine/io/bundle.h"
 #include "engine/scene/component.h"
-#include "engine/ui/image.h"
 #include "engine/ui/group.h"
+#include "engine/ui/image.h"
 
 /// Fades the logo in and, when the start takes long, shows how far the update is. The update usually ends the scene
 /// first; failing that the splash fades out and loads the game scene itself, but never while an update is running.

@@ -54,7 +54,8 @@ std::string Resource::urlPath() const {
 ResourceList::ResourceList(std::string_view text) {
     for (const std::string& line : split(text, '\n')) {
         const auto fields = split(line, '|');
-        if (fields.size() >= 2 && !find(fields[0])) resources_.push_back({fields[0], withoutLineBreaks(fields[1]), line});
+        if (fields.size() >= 2 && !find(fields[0]))
+            resources_.push_back({fields[0], withoutLineBreaks(fields[1]), line});
     }
 }
 

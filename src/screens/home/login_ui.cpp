@@ -36,6 +36,7 @@ bool canClaimTitle(const UserData& user) {
 }  // namespace
 
 LoginUI::LoginUI(mainScript& table) : main(&table) {
+    table.GetServerTime();
     createUIAsync("MainUI", "MainUI", {this, &LoginUI::OnUIComplete}, {.isMatch = false});
 }
 

@@ -1,0 +1,270 @@
+// The start of the game, against a real resource server.
+#include "engine/core/strings.h"
+#include "engine/io/http.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/stage.h"
+#include "framework/resources/res_manager.h"
+#include "framework/screen/layer_manager.h"
+#include "framework/time/game_tool.h"
+#include "framework/update/hot_update.h"
+#include "framework/update/logo.h"
+#include "journeys/journey.h"
+#include "pack/publish.h"
+#include "screens/home/name_ui.h"
+#include "support/loopback_server.h"
+#include "support/test_engine.h"
+
+using namespace engine;
+using namespace KV::Scripts::module::Game;
+using testing::ElementsAre;
+using testing::MatchesRegex;
+using Fault = LoopbackServer::Fault;
+using Reply = LoopbackServer::Reply;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kNobodyListens = "http://127.0.0.1:1";
+constexpr const char* kVersionPath = "VersionNo/version.txt";
+constexpr const char* kListPath = "VersionNo/resList.txt";
+constexpr const char* kBundles[] = {"a", "b", "fx/c 1"};
+
+playtest::DriverOptions from(const std::string& resourceServer) {
+    return {.settings = {.resourceServer = resourceServer}};
+}
+
+/// By their paths below the platform's folder.
+using Replies = std::map<std::string, Reply>;
+
+std::string bundleOf(char version) { return Bundle::archive({{"version.png", std::string(100, version)}}); }
+
+/// A release is named by the versions of its three bundles, such as "121".
+Replies release(const std::string& name) {
+    Replies replies{{kVersionPath, {name + "\r\n"}}};
+    for (size_t i = 0; i < std::size(kBundles); ++i) {
+        replies[fmt::format("{}.bundle", kBundles[i])] = {bundleOf(name[i])};
+        replies[kListPath].body += fmt::format("{}.bundle|{}\n", kBundles[i], name[i]);
+    }
+    return replies;
+}
+
+/// The release that the running game would load.
+std::string installed() {
+    std::string name;
+    for (const char* bundle : kBundles) name += Bundle(KV::ResManager::BundleFile(bundle)).read("version.png")[0];
+    return name;
+}
+
+/// Each test begins with release 111 installed.
+class Updating : public Journey {
+protected:
+    Updating() { startOn(release("111")); }
+
+    void serve(Replies replies) {
+        server.emplace([replies = std::move(replies)](const LoopbackServer::Request& request) {
+            const auto found = replies.find(replaceAll(request.path, "/KV_8Ball/1.0.0/Android/", ""));
+            return found == replies.end() ? Reply{.status = 404} : found->second;
+        });
+    }
+    void startOn(Replies replies) {
+        serve(std::move(replies));
+        launch(from(server->url()));
+    }
+    std::vector<std::string> fetched() const {
+        std::vector<std::string> names;
+        for (const auto& request : server->received()) names.push_back(fs::path(request.path).stem());
+        return names;
+    }
+
+    const fs::path folder = dataFolder() / "Android";
+    std::optional<LoopbackServer> server;
+};
+
+TEST_F(Journey, APublishedUpdateChangesATableAndTheGameShowsIt) {
+    const TemporaryFolder work;
+    const fs::path packed = work.path() / "content", tree = work.path() / "server";
+    fs::copy(shippedContent(), packed, fs::copy_options::recursive);
+    Bundle::Files tables;
+    const Bundle shipped(shippedContent() / "Android/csv.bundle");
+    for (const std::string& name : shipped.names()) tables[name] = shipped.read(name);
+    tables["name.csv"] = "编号,昵称\nID,name\n1,新来的\n2,新来的\n3,新来的\n4,新来的\n";
+    writeFile(packed / "Android/csv.bundle", Bundle::archive(tables));
+    pack::writeVersionFiles(packed);
+    pack::writeServerTree(packed, tree);
+
+    const LoopbackServer server(
+        [&](const auto& request) { return Reply{readFile(tree.string() + request.path).value_or("")}; });
+    launchAtHome(from(server.url()));
+    openScreen<NameUI>();
+    player->wait(0.5);
+    player->tap("NameUI/randomBtn");
+    EXPECT_EQ(widget("NameUI/txt").value().text, "新来的");
+
+    ASSERT_EQ(server.received().size(), 3);
+    EXPECT_EQ(server.received().back().path, "/KV_8Ball/1.0.0/Android/csv.bundle");
+    for (const auto& request : server.received()) EXPECT_THAT(request.query, MatchesRegex("ver=[0-9]{1,7}"));
+}
+
+TEST_F(Journey, WithoutSettingsNothingLeavesTheMachineAndTheDateIsTrusted) {
+    launchToSplash();
+    int answered = 0;
+    Http::get().answerInProcess = [&, offline = Http::get().answerInProcess](const HttpCall& call) {
+        const auto answer = offline(call);
+        EXPECT_TRUE(answer && answer->error.empty()) << call.url;
+        ++answered;
+        return answer;
+    };
+    player->wait(1.2);
+    EXPECT_EQ(Scene::get().name(), "1");
+    EXPECT_EQ(answered, 2) << "the version, and the home screen's request for the time";
+    EXPECT_TRUE(GameTool::CheckLocalTime());
+    EXPECT_FALSE(widget("Canvas/Parent/Logo"));
+}
+
+TEST_F(Updating, FetchesOnlyWhatChangedAndResumesWhereItFailed) {
+    Replies broken = release("122");
+    broken.erase("fx/c 1.bundle");
+    startOn(broken);
+    EXPECT_THAT(fetched(), ElementsAre("version", "resList", "b", "c 1"));
+
+    startOn(release("122"));
+    EXPECT_THAT(fetched(), ElementsAre("version", "resList", "c 1"));
+    EXPECT_EQ(installed(), "122");
+    EXPECT_FALSE(fs::exists(folder / "down"));
+
+    Replies same = release("122");
+    same[kVersionPath] = {"122|with a remark"};
+    startOn(same);
+    EXPECT_THAT(fetched(), ElementsAre("version"));
+    EXPECT_EQ(readFile(folder / kVersionPath), "122|with a remark");
+
+    launch();
+    EXPECT_EQ(installed(), "122") << "with no server set";
+}
+
+struct Failure {
+    const char* name;
+    /// Spoils release 222. Without it, nothing listens.
+    void (*spoil)(Replies&);
+};
+
+void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.name; }
+
+void alsoList(Replies& replies, const std::string& path) {
+    replies[kListPath].body += path + "|2";
+    replies[replaceAll(path, "\\", "/")] = {"gotcha"};
+}
+
+const Failure kFailures[] = {
+    {"Refused", nullptr},
+    {"VersionMissing", [](Replies& r) { r.erase(kVersionPath); }},
+    {"VersionEmpty", [](Replies& r) { r[kVersionPath] = {"\r\n"}; }},
+    {"ListMissing", [](Replies& r) { r.erase(kListPath); }},
+    {"ListEmpty", [](Replies& r) { r[kListPath] = {""}; }},
+    {"ListIsALoginPage", [](Replies& r) { r[kListPath] = {"<html>Please log in</html>"}; }},
+    {"ListCutShort", [](Replies& r) { r[kListPath].fault = Fault::CutShort; }},
+    {"PathClimbs", [](Replies& r) { alsoList(r, "..\\..\\prefs.sqlite"); }},
+    {"PathIsAbsolute", [](Replies& r) { alsoList(r, "/gotcha"); }},
+    {"PathIsTheVersionFile", [](Replies& r) { alsoList(r, "VersionNo/gameVersion.txt"); }},
+    {"PathIsAFolder", [](Replies& r) { alsoList(r, "fx"); }},
+    {"BundleMissing", [](Replies& r) { r.erase("b.bundle"); }},
+    {"BundleEmpty", [](Replies& r) { r["b.bundle"] = {""}; }},
+    {"BundleCutShort", [](Replies& r) { r["b.bundle"].fault = Fault::CutShort; }},
+    {"BundleHalfUploaded", [](Replies& r) { r["b.bundle"].body.resize(100); }},
+    {"BundleDamagedInside", [](Replies& r) { r["b.bundle"].body[100] ^= 1; }},
+    {"BundleStalls", [](Replies& r) { r["b.bundle"].fault = Fault::StallsHalfWay; }},
+};
+
+class FailedUpdate : public Updating, public testing::WithParamInterface<Failure> {};
+
+TEST_P(FailedUpdate, StartsOnTheOldContentAndSucceedsLater) {
+    if (Replies replies = release("222"); GetParam().spoil) {
+        GetParam().spoil(replies);
+        startOn(replies);
+    } else {
+        launch(from(kNobodyListens));
+    }
+    EXPECT_EQ(installed(), "111");
+    EXPECT_EQ(readFile(folder / kVersionPath), "111\r\n");
+
+    startOn(release("222"));
+    EXPECT_EQ(installed(), "222");
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, FailedUpdate, testing::ValuesIn(kFailures));
+
+TEST_F(Updating, AFileThatCannotReachItsPlaceStopsTheCommitBeforeItBegins) {
+    Replies replies = release("222");
+    alsoList(replies, "blocked/extra");
+    writeFile(folder / "blocked", "");
+    startOn(replies);
+    EXPECT_EQ(installed(), "111");
+}
+
+/// The parameter is what the server holds after the kill: the same release, the one before it, or one that takes
+/// back a part of it.
+class KilledUpdate : public Updating, public testing::WithParamInterface<std::string> {};
+
+TEST_P(KilledUpdate, NeverMixesReleasesWhicheverFrameWasItsLast) {
+    for (int frames = 0;; ++frames) {
+        SCOPED_TRACE(frames);
+        serve(release("222"));
+        launchToSplash(from(server->url()));
+        while (server->received().size() < 2) player->frame();
+        for (int i = 0; i < frames; ++i) player->frame();
+        const bool finished = !sceneObject("StartUp").require<HotUpdate>().updating();
+        EXPECT_EQ(installed(), finished ? "222" : "111");
+
+        for (const std::string& next : {GetParam(), std::string("222"), std::string("111")}) {
+            startOn(release(next));
+            EXPECT_EQ(installed(), next);
+        }
+        if (finished) break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, KilledUpdate, testing::Values("222", "111", "123"));
+
+TEST_F(Updating, ACommitThatWasBegunIsFinishedBeforeAnyRequest) {
+    for (size_t moved = 0; moved <= std::size(kBundles); ++moved) {
+        const std::string name(3, char('2' + moved));
+        const update::LocalContent content;
+        const auto work = content.prepareFor(update::ResourceList(release(name)[kListPath].body));
+        for (const auto& resource : work) content.stage(resource, bundleOf(name[0]));
+        content.beginCommit(name);
+        for (size_t i = 0; i < moved; ++i) fs::rename(folder / "down" / work[i].path, folder / work[i].path);
+
+        launchToSplash(from(kNobodyListens));
+        EXPECT_EQ(installed(), name);
+        EXPECT_EQ(readFile(folder / kVersionPath), name);
+    }
+}
+
+TEST_F(Updating, TheSplashWaitsForASlowUpdateAndShowsHowFarItIs) {
+    Replies replies = release("222");
+    replies["fx/c 1.bundle"].fault = Fault::NeverAnswers;
+    serve(replies);
+    launchToSplash(from(server->url()));
+    while (server->received().size() < 4) player->frame();
+    // Unlike the driver's, these frames do not wait for the network.
+    for (int frames = 0; frames < 200; ++frames) player->engine().frame(0.1);
+
+    EXPECT_EQ(Scene::get().name(), "StartUp");
+    const auto& bar = ui::Stage::get().root().at<ui::Graphic>("Canvas/Parent/LoadingGroup/LoadingBack/LoadingProgress");
+    EXPECT_NEAR(bar.amount, 0.5, 0.01);
+    EXPECT_LT(widget("Canvas/Parent/Logo").value().rect.size.x, 1280);
+}
+
+TEST_F(Journey, WithNoUpdateRunningTheSplashLoadsTheGameItself) {
+    launchToSplash();
+    Scene::get().clear();
+    Node& node = Scene::get().root().addChild("splash");
+    node.add<HotUpdate>(Action()).setEnabled(false);
+    node.add<logo>();
+    player->wait(5);
+    EXPECT_TRUE(widget("Canvas/Parent/LoadingGroup"));
+    player->wait(1.5);
+    EXPECT_EQ(Scene::get().name(), "1");
+}
+
+}  // namespace
