@@ -56,6 +56,10 @@ Camera::Camera(const Element& data) {
         for (const std::string& name : *names) layers |= layerNamed(name);
     }
     if (near <= 0 || far <= near) data.fail("a camera needs 0 < near < far");
+    if (const auto across = data.find<Vec2>("flatAcross")) {
+        const auto upward = data.get<Vec2>("flatUpward");
+        projection_ = orthographic(across->x, across->y, upward.x, upward.y, near, far);
+    }
 }
 
 Camera* Camera::main() {

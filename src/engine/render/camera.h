@@ -5,7 +5,8 @@
 //     <blur enabled="false"/>
 //     <light color="#FFF2D9" strength="0.39"/>
 //
-// All attributes are optional. A camera looks, and a light shines, along its node's forward.
+// All attributes are optional. A camera looks, and a light shines, along its node's forward. With
+// flatAcross="left right" and flatUpward="bottom top" a camera sees that rectangle, without perspective.
 #pragma once
 
 #include <memory>

@@ -11,6 +11,7 @@
 #include "match/table.h"
 #include "modes/shared/contestants.h"
 #include "modes/versus/pvp_rule_ui.h"
+#include "screens/shop/bag_ui.h"
 
 namespace KV::Scripts::module::Game {
 using namespace engine;
@@ -37,7 +38,7 @@ void GameUI::OnUIComplete() {
     view.at("setView/bg").onClick.add({this, &GameUI::ResetSetView2});
     view.at("setView/exitBTN").onClick.add({this, &GameUI::OnExit});
     view.at("ruleBtn").onClick.add([] { openScreen<PVPRuleUI>(); });
-    view.at("bagBtn").onClick.add([] { comingSoon("BagUI"); });
+    view.at("bagBtn").onClick.add({this, &GameUI::OpenBag});
     view.at("itemBtn").onClick.add([] { comingSoon("ItemView"); });
     view.at("setView/setBtn").onClick.add([] { comingSoon("SettingUI"); });
 
@@ -136,6 +137,11 @@ void GameUI::ResetController() {
     playEffect(&SoundConfig::NorBtn);
     _joystick->RemoveEvents();
     mainView->controller("c1").setPage(kClosed);
+}
+
+void GameUI::OpenBag() {
+    playEffect(&SoundConfig::NorBtn);
+    openScreen<BagUI>(*main);
 }
 
 void GameUI::ShowSetView() {

@@ -45,6 +45,7 @@ private:
 
     void ShowBallThumb();
     void ResetController();
+    void OpenBag();
     void ShowSetView();
     void ResetSetView2();
     void OnExit();

@@ -18,6 +18,9 @@
 #include "native/sdk_manager.h"
 #include "screens/home/name_ui.h"
 #include "screens/home/setting_ui.h"
+#include "screens/shop/bag_ui.h"
+#include "screens/shop/mall_ui.h"
+#include "screens/shop/shop_ui.h"
 
 namespace KV::Scripts::module::Game {
 using namespace engine;
@@ -171,15 +174,19 @@ void LoginUI::openClassicMenus() {
 
 void LoginUI::OpenShop() {
     playEffect(&SoundConfig::NorBtn);
-    comingSoon("ShopUI");
+    openScreen<ShopUI>(*main);
 }
 
 void LoginUI::OpenBag() {
     playEffect(&SoundConfig::NorBtn);
-    comingSoon("BagUI");
+    openScreen<BagUI>(*main);
 }
 
-void LoginUI::openMall(int /*page*/) { comingSoon("MallUI"); }
+void LoginUI::openMall(int page) {
+    ui::Widget& effect = mainView->at("loader2");
+    effect.visible = false;
+    openScreen<MallUI>(page).DisposeCallback = {&effect, [&effect] { effect.visible = true; }};
+}
 
 void LoginUI::OpenSignPanel() {
     playEffect(&SoundConfig::NorBtn);

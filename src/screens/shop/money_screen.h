@@ -1,0 +1,33 @@
+// What the screens that take money have in common: the two currency bars, and paying.
+#pragma once
+
+#include "engine/ui/button.h"
+#include "framework/screen/base_sprite.h"
+
+namespace KV::Scripts::module::Game {
+
+/// A screen whose view has the bars "goldBtn" and "diamBtn". They follow the player's balances.
+class MoneyScreen : public BaseSprite {
+public:
+    void AddEvents() override;
+
+protected:
+    /// Shows the balances, and lets each bar lead to its page of the mall.
+    void setUpCurrencyBars();
+    void RefreshMoney();
+
+    static void OpenMall0();
+    static void OpenMall1();
+};
+
+/// Each takes the price or, if the player is short of it, takes nothing and opens the mall at that currency.
+bool payGold(int price);
+bool payDiamonds(int price);
+
+/// The pages of a buy button's controller "type".
+enum class PriceTag { Money = 0, Diamonds = 1, Gold = 2, Videos = 4, Owned = 5 };
+
+/// Makes a "BuyButton" show a price and do nothing but `onBuy`.
+void setOffer(engine::ui::Button& button, PriceTag tag, const std::string& price, engine::Action onBuy);
+
+}  // namespace KV::Scripts::module::Game
