@@ -2,6 +2,7 @@
 
 #include "framework/screen/layer_manager.h"
 #include "modes/display/game_ui.h"
+#include "modes/map/enter_level_ui.h"
 #include "modes/versus/pvp_result_ui.h"
 #include "screens/home/login_ui.h"
 
@@ -17,5 +18,7 @@ match::MatchDisplay& GameTableHost::openDisplay(mainScript& main) {
 engine::Handle<BaseSprite> GameTableHost::openHome(mainScript& main) { return &openScreen<LoginUI>(main); }
 
 void GameTableHost::openVersusResult(mainScript& main, TURN winner) { openScreen<PVPResultUI>(main, winner); }
+
+void GameTableHost::openLevelMap(mainScript& main) { openScreen<EnterLevelUI>().main = &main; }
 
 }  // namespace app

@@ -9,6 +9,7 @@ class GameTableHost : public match::TableHost {
     match::MatchDisplay& openDisplay(mainScript& main) override;
     engine::Handle<BaseSprite> openHome(mainScript& main) override;
     void openVersusResult(mainScript& main, TURN winner) override;
+    void openLevelMap(mainScript& main) override;
 };
 
 }  // namespace app

@@ -7,15 +7,16 @@
 #include "framework/player/user_data.h"
 #include "framework/screen/coming_soon.h"
 #include "framework/sound/sound_manager.h"
-#include "framework/tables/csv_loader.h"
 #include "framework/time/game_tool.h"
 #include "framework/tools/math_util.h"
 #include "match/main_script.h"
+#include "modes/map/enter_level_ui.h"
 #include "modes/shared/reports.h"
 #include "modes/shared/wide_view.h"
 #include "modes/versus/versus_entry.h"
 #include "native/ads/ad_manager.h"
 #include "native/sdk_manager.h"
+#include "screens/achievements/progress.h"
 #include "screens/home/name_ui.h"
 #include "screens/home/setting_ui.h"
 #include "screens/shop/bag_ui.h"
@@ -24,19 +25,6 @@
 
 namespace KV::Scripts::module::Game {
 using namespace engine;
-namespace {
-
-/// Whether the points earned since the last claimed title complete the next. The last title is never claimed.
-bool canClaimTitle(const UserData& user) {
-    const auto& titles = CSVLoader::GetCSV<DesignationCSV>();
-    if (user.myAchiveLevel + 1 >= titles.size()) return false;
-    int needed = 0;
-    for (int title = 0; title <= user.myAchiveLevel; ++title)
-        needed += titles[DesignationCSV::kFirstId + title].integral;
-    return user.achievementPoint >= needed;
-}
-
-}  // namespace
 
 LoginUI::LoginUI(mainScript& table) : main(&table) {
     table.GetServerTime();
@@ -131,11 +119,10 @@ void LoginUI::RefreshMoney() {
 void LoginUI::RefreshSignRedPoint(const EventData& shown) { mainView->at("redPoint").visible = std::get<bool>(shown); }
 
 void LoginUI::RefreshAchieve(const EventData& flag) {
-    const int title = UserData::GetInstance().myAchiveLevel;
     mainView->at<ui::Group>("AchievementBtn").controller("c1").setPage(std::get<int>(flag));
-    mainView->at("reNameBtn/achieveName")
-        .setText(CSVLoader::GetCSV<DesignationCSV>()[DesignationCSV::kFirstId + title].name);
-    mainView->at<ui::Loader>("reNameBtn/achieve").setPicture("Icon", fmt::format("Level{}", title + 1));
+    mainView->at("reNameBtn/achieveName").setText(TitleProgress::current().title.name);
+    mainView->at<ui::Loader>("reNameBtn/achieve")
+        .setPicture("Icon", titlePicture(UserData::GetInstance().myAchiveLevel));
 }
 
 void LoginUI::OnReName() {
@@ -147,15 +134,15 @@ void LoginUI::OnReName() {
 void LoginUI::OnHideRed() { mainView->at("giftBtn/redPoint").visible = false; }
 
 void LoginUI::CountAchiExp() {
-    EventManager::GetInstance().DispatchEvent(EventSet::REFRESH_ACHIEVE,
-                                              canClaimTitle(UserData::GetInstance()) ? 1 : 0);
+    EventManager::GetInstance().DispatchEvent(EventSet::REFRESH_ACHIEVE, TitleProgress::current().claimable() ? 1 : 0);
 }
 
 bool LoginUI::CheckSignStatus() { return UserData::GetInstance().GetSignStatus(); }
 
 void LoginUI::OnPVEGame() {
     playEffect(&SoundConfig::NorBtn);
-    comingSoon("EnterLevelUI");
+    openScreen<EnterLevelUI>().main = main;
+    dispose();
 }
 
 void LoginUI::OnPVPGame() {
