@@ -12,7 +12,6 @@
 #include "framework/levels/level_manager.h"
 #include "framework/levels/level_static_data.h"
 #include "framework/player/user_data.h"
-#include "framework/screen/coming_soon.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/tables/csv_loader.h"
 #include "framework/tools/math_util.h"
@@ -20,6 +19,7 @@
 #include "modes/map/enter_level_ui.h"
 #include "modes/shared/reports.h"
 #include "native/sdk_manager.h"
+#include "screens/shop/money_screen.h"
 
 namespace KV::Scripts::module::Game {
 using namespace engine;
@@ -158,12 +158,8 @@ void LevelIntoUI::choose(const Booster& booster) {
 void LevelIntoUI::showOffer(bool shown) { mainView->controller("offer").setPage(shown); }
 
 void LevelIntoUI::buy(const Booster& booster) {
-    UserData& user = UserData::GetInstance();
-    const int price = CSVLoader::GetCSV<ItemCSV>()[booster.item].price;
-    if (user.gold < price) return comingSoon("MallUI");
-
-    user.AddGold(-price);
-    user.AddItemNum(booster.item, 1);
+    if (!payGold(CSVLoader::GetCSV<ItemCSV>()[booster.item].price)) return;
+    UserData::GetInstance().AddItemNum(booster.item, 1);
     mainView->at<ui::Button>(booster.toggle).setSelected(true);
     showBelongings();
 }

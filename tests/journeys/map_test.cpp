@@ -1,0 +1,111 @@
+#include "engine/audio/audio_source.h"
+#include "framework/levels/level_static_data.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/tables/csv_loader.h"
+#include "journeys/hub_journey.h"
+#include "playtest/table_play.h"
+
+using namespace engine;
+using namespace KV::Scripts::module::Game;
+using playtest::openScreenNames;
+using testing::Contains;
+using testing::ElementsAre;
+
+namespace {
+
+class Map : public HubJourney {
+protected:
+    /// The first chapter done, with 41 stars, and level 12 of the second to play.
+    static constexpr const char* kMidway = "3|2|2|2|2|2|2|2|2|2|2|2|2|2|2|2|2|2|2|2;1|1|1|1|1|1|1|1|1|1|3|0";
+
+    void openMap(playtest::PrefValues prefs) {
+        launchAtHome({.prefs = std::move(prefs)});
+        press("LoginUI/LevelBtn");
+    }
+
+    /// The level counts from 1 within the chapter.
+    static std::string icon(int level) {
+        return fmt::format("EnterLevelUI/mapList/mapList/{}/icon{}", (level - 1) / 10, (level - 1) % 10 + 1);
+    }
+
+    static bool playable(int level) { return widget(icon(level)).value().tappable; }
+};
+
+TEST_F(Map, OpensAtTheNextLevelAndOffersOnlyWhatCanBePlayed) {
+    openMap({{"LevelData", kMidway}});
+    EXPECT_THAT(openScreenNames(), ElementsAre("EnterLevelUI"));
+    EXPECT_EQ(textAt("EnterLevelUI/cityName/title"), CSVLoader::GetCSV<ChapterCSV>()[2].chapterName);
+    EXPECT_EQ(textAt("EnterLevelUI/cityList/0/starText"), "41/60");
+    EXPECT_EQ(textAt("EnterLevelUI/cityList/2/starText"), "0/60");
+    EXPECT_THAT((std::array{playable(11), playable(12), playable(13)}), ElementsAre(false, true, false));
+    EXPECT_TRUE(widget(icon(12) + "/pin"));
+
+    // The second tap comes within the click guard's half second.
+    player->tap("EnterLevelUI/cityList/0");
+    press("EnterLevelUI/cityList/2");
+    EXPECT_FALSE(playable(1));
+
+    press("EnterLevelUI/cityList/0");
+    EXPECT_THAT((std::array{playable(1), playable(2)}), ElementsAre(false, true));
+    press("EnterLevelUI/point2");
+    EXPECT_TRUE(playable(20));
+    EXPECT_FALSE(widget(icon(20) + "/pin"));
+
+    press("EnterLevelUI/backBtn");
+    EXPECT_THAT(openScreenNames(), ElementsAre("LoginUI"));
+}
+
+TEST_F(Map, ASwipeOverALevelTurnsThePageWithoutOpeningIt) {
+    openMap({{"LevelData", "1|1|1|1|1|1|1|1|1|0"}});
+    Vec2 finger = widget(icon(10)).value().rect.centre();
+    ask(fmt::format("touch down {} {}", finger.x, finger.y));
+    for (int step = 0; step < 15; ++step) ask(fmt::format("touch move {} {}", finger.x -= 40, finger.y));
+    ask(fmt::format("touch up {} {}", finger.x, finger.y));
+    player->wait(1);
+    EXPECT_THAT(openScreenNames(), ElementsAre("EnterLevelUI"));
+    EXPECT_FALSE(widget(icon(10)));
+    EXPECT_EQ(textAt(icon(20) + "/txt"), "20");
+}
+
+TEST_F(Map, BoostersAreBoughtChosenAndUsedUpByTheLevel) {
+    openMap({{"LevelData", "3|1|0"}, {"gold", 320}, {"itemData", "102|2"}});
+    press(icon(3));
+    player->touch(TouchPhase::Began, {20, 700});
+    player->touch(TouchPhase::Ended, {20, 700});
+    ASSERT_THAT(openScreenNames(), ElementsAre("EnterLevelUI"));
+
+    press(icon(2));
+    EXPECT_EQ(textAt("LevelIntoUI/view/levelNum"), "2");
+    press("LevelIntoUI/item2");
+    EXPECT_FALSE(widget("LevelIntoUI/buyGroup"));
+    press("LevelIntoUI/item1");
+    press("LevelIntoUI/buyBtn");
+    EXPECT_EQ(textAt("LevelIntoUI/gold"), "20");
+    EXPECT_EQ(textAt("LevelIntoUI/item1/num"), "1");
+
+    press("LevelIntoUI/view/goBtn");
+    EXPECT_THAT(openScreenNames(), ElementsAre("GameUI"));
+    EXPECT_EQ(playtest::table().series.levelInfo->LevelID, 2);
+    EXPECT_TRUE(LevelStaticData::get().PropertyGoldRod && LevelStaticData::get().PropertyGlove);
+    EXPECT_EQ(user().GetItemNum(ItemId::kGoldenCue), 0);
+    EXPECT_EQ(user().GetItemNum(ItemId::kGlove), 1);
+    EXPECT_EQ(timesReported("pve_Tool_pre", 2), 2);
+}
+
+TEST_F(Map, ABoosterThatIsNotPaidForIsNeverUsed) {
+    openMap({{"gold", 10}});
+    // The booster is tapped within the click guard's half second.
+    player->tap(icon(1));
+    player->wait(0.3);
+    press("LevelIntoUI/item1");
+    press("LevelIntoUI/buyBtn");
+    EXPECT_THAT(openScreenNames(), Contains("MallUI"));
+    press("MallUI/backBtn");
+
+    press("LevelIntoUI/view/goBtn");
+    EXPECT_FALSE(LevelStaticData::get().PropertyGoldRod);
+    EXPECT_EQ(user().GetItemNum(ItemId::kGoldenCue), 0);
+    EXPECT_EQ(user().gold, 10);
+}
+
+}  // namespace
