@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "engine/core/log.h"
 #include "framework/levels/level_static_data.h"
 #include "framework/player/user_data.h"
 #include "support/soak.h"
@@ -41,20 +42,25 @@ void mixedMatches(benchmark::State& state) {
 }
 BENCHMARK(mixedMatches)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// The share of the computer's strokes after the break that keep the table.
+/// How often the computer pots after the break: of all its strokes, and of those for which its search found a pot.
 void potRateOnRung(benchmark::State& state) {
-    constexpr int kStrokes = 1000;
+    constexpr int kStrokes = 2000;
     playtest::Driver driver;
     playtest::settle(driver);
     Bot bot(driver);
-    int strokes = 0, pots = 0;
+    int strokes = 0, pots = 0, chances = 0, chancesTaken = 0;
+    bool potFound = false;
+    engine::Log::get().onLine.add([&](engine::LogLevel, std::string_view line) { potFound |= line.starts_with("找到角度了"); });
     bot.frame = [&] {
         const match::Table& at = table();
         const bool rolling = at.play.aiPlaying && !at.play.ballIsStanding && at.rack.legalBreakDone;
         driver.frame();
         if (!rolling || !at.play.ballIsStanding) return;
+        const bool potted = at.rack.shot.ballPottedInThisTurn || !at.rack.onTable[match::kEight];
         ++strokes;
-        pots += at.rack.shot.ballPottedInThisTurn && !at.rack.shot.foulInThisTurn;
+        pots += potted;
+        chances += potFound;
+        chancesTaken += std::exchange(potFound, false) && potted;
     };
 
     for (auto _ : state) {
@@ -67,6 +73,7 @@ void potRateOnRung(benchmark::State& state) {
         }
     }
     state.counters["pot_percent"] = 100.0 * pots / strokes;
+    state.counters["of_found_percent"] = 100.0 * chancesTaken / chances;
 }
 BENCHMARK(potRateOnRung)->DenseRange(1, 10)->Iterations(1)->Unit(benchmark::kSecond);
 
