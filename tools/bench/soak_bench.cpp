@@ -50,7 +50,8 @@ void potRateOnRung(benchmark::State& state) {
     Bot bot(driver);
     int strokes = 0, pots = 0, chances = 0, chancesTaken = 0;
     bool potFound = false;
-    engine::Log::get().onLine.add([&](engine::LogLevel, std::string_view line) { potFound |= line.starts_with("找到角度了"); });
+    engine::Log::get().onLine.add(
+        [&](engine::LogLevel, std::string_view line) { potFound |= line.starts_with("找到角度了"); });
     bot.frame = [&] {
         const match::Table& at = table();
         const bool rolling = at.play.aiPlaying && !at.play.ballIsStanding && at.rack.legalBreakDone;

@@ -36,13 +36,20 @@ void touch(Call& call) {
     call.driver.touch(phase, {x, call.arguments.number()});
 }
 
-void setNetwork(Call& call) {
-    Device::get().networkReachable = call.arguments.choice<bool>({{"on", true}, {"off", false}});
+bool isOn(Call& call) { return call.arguments.choice<bool>({{"on", true}, {"off", false}}); }
+
+void resize(Call& call) {
+    constexpr int kLargest = 8192;
+    const PixelSize size{call.arguments.integer(), call.arguments.integer()};
+    if (glm::clamp(size, 1, kLargest) != size) throw Refusal("no screen has that size");
+    Device::get().screenSize = size;
+    call.driver.frame();
 }
 
 void start(Call& call) {
     const auto mode = GAME_MODE(call.arguments.integer());
     const auto type = MODE_TYPE(call.arguments.integer());
+    if (!findTable()) call.driver.waitForGameScene();
     startMatch(mode, type, call.arguments.empty() ? std::nullopt : std::optional(call.arguments.integer()));
 }
 
@@ -72,7 +79,9 @@ constexpr Command kCommands[] = {
     {"touch down|move|up X Y", touch},
     {"type TEXT...", [](Call& call) { call.driver.type(call.arguments.rest()); }},
     {"days N", [](Call& call) { call.driver.passDays(call.arguments.integer()); }},
-    {"network on|off", setNetwork},
+    {"network on|off", [](Call& call) { Device::get().networkReachable = isOn(call); }},
+    {"focus on|off", [](Call& call) { call.driver.engine().setFocused(isOn(call)); }},
+    {"resize WIDTH HEIGHT", resize},
 
     // Looking
     {"widgets", [](Call& call) { call.answer["widgets"] = describeWidgets(); }},

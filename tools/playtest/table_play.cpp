@@ -31,7 +31,7 @@ bool popupWaits() {
     // Looking at every widget is too slow for every frame of every stroke.
     const bool timeRuns = engine::Clock::get().gameDelta() > 0;
     if (timeRuns && std::ranges::all_of(openScreenNames(), belongsToPlay)) return false;
-    return std::ranges::any_of(visibleWidgets(),
+    return std::ranges::any_of(visibleWidgets(Search::Glance),
                                [&](const WidgetInfo& each) { return each.tappable && !belongsToPlay(each.path); });
 }
 

@@ -86,18 +86,20 @@ std::vector<int> addressOf(const Widget& widget) {
 }
 
 /// Of the widget's points at which the touch would hit something acceptable, the nearest to its centre.
-std::optional<Vec2> nearestPoint(const Widget& widget, const std::function<bool(const Widget* hit)>& accepts) {
+std::optional<Vec2> nearestPoint(const Widget& widget, Search search,
+                                 const std::function<bool(const Widget* hit)>& accepts) {
     const Rect seen = pixelsInView(widget);
     if (seen.empty()) return std::nullopt;
     const auto isFree = [&](Vec2 pixel) { return seen.contains(pixel) && accepts(Stage::get().hitTest(pixel)); };
     const Vec2 centre = pixelsOf(widget).centre();
     if (isFree(centre)) return centre;
 
+    const int steps = search == Search::Thorough ? kSearchSteps : 1;
     std::optional<Vec2> nearest;
-    for (int row = 0; row <= kSearchSteps; ++row) {
-        for (int column = 0; column <= kSearchSteps; ++column) {
+    for (int row = 0; row <= steps; ++row) {
+        for (int column = 0; column <= steps; ++column) {
             // From the middle of the first pixel to that of the last, so that a thin free edge is found.
-            const Vec2 pixel = glm::mix(seen.origin + 0.5f, seen.end() - 0.5f, Vec2(column, row) / float(kSearchSteps));
+            const Vec2 pixel = glm::mix(seen.origin + 0.5f, seen.end() - 0.5f, Vec2(column, row) / float(steps));
             const bool nearer = !nearest || glm::distance(pixel, centre) < glm::distance(*nearest, centre);
             if (nearer && isFree(pixel)) nearest = pixel;
         }
@@ -105,8 +107,8 @@ std::optional<Vec2> nearestPoint(const Widget& widget, const std::function<bool(
     return nearest;
 }
 
-std::optional<Vec2> pointThatReaches(const Widget& widget) {
-    return nearestPoint(widget, [&](const Widget* hit) {
+std::optional<Vec2> pointThatReaches(const Widget& widget, Search search) {
+    return nearestPoint(widget, search, [&](const Widget* hit) {
         while (hit && hit != &widget) hit = hit->parent();
         return hit != nullptr;
     });
@@ -115,17 +117,18 @@ std::optional<Vec2> pointThatReaches(const Widget& widget) {
 /// For a widget that takes no touches itself, such as a button's title.
 std::optional<Vec2> uncoveredPoint(const Widget& widget) {
     const std::vector<int> address = addressOf(widget);
-    return nearestPoint(widget, [&](const Widget* hit) { return !hit || addressOf(*hit) < address; });
+    return nearestPoint(widget, Search::Thorough, [&](const Widget* hit) { return !hit || addressOf(*hit) < address; });
 }
 
-void collect(const std::string& path, const Widget& widget, bool fadedOut, std::vector<WidgetInfo>& into) {
+void collect(const std::string& path, const Widget& widget, bool fadedOut, Search search,
+             std::vector<WidgetInfo>& into) {
     if (!widget.showing()) return;
     fadedOut = fadedOut || widget.alpha <= 0;
-    const bool tappable = widget.enabled() && widget.listensForTaps() && pointThatReaches(widget);
+    const bool tappable = widget.enabled() && widget.listensForTaps() && pointThatReaches(widget, search);
     if (tappable || (!fadedOut && !pixelsInView(widget).empty())) {
         into.push_back({path, widget.text(), pixelsOf(widget), tappable});
     }
-    for (const auto& [name, child] : childrenOf(widget)) collect(path + "/" + name, *child, fadedOut, into);
+    for (const auto& [name, child] : childrenOf(widget)) collect(path + "/" + name, *child, fadedOut, search, into);
 }
 
 }  // namespace
@@ -136,16 +139,16 @@ std::vector<std::string> openScreenNames() {
     return names;
 }
 
-std::vector<WidgetInfo> visibleWidgets() {
+std::vector<WidgetInfo> visibleWidgets(Search search) {
     std::vector<WidgetInfo> visible;
-    for (const auto& [name, widget] : pathStarts()) collect(name, *widget, false, visible);
+    for (const auto& [name, widget] : pathStarts()) collect(name, *widget, false, search, visible);
     return visible;
 }
 
 Vec2 pointToTap(std::string_view path) {
     const Widget& widget = widgetAt(path);
     if (!widget.shownOnStage() || pixelsInView(widget).empty()) throw Refusal(fmt::format("{} is hidden", path));
-    if (const auto point = pointThatReaches(widget)) return *point;
+    if (const auto point = pointThatReaches(widget, Search::Thorough)) return *point;
     if (const auto point = uncoveredPoint(widget)) return *point;
     throw Refusal(fmt::format("{} is wholly covered", path));
 }

@@ -24,8 +24,11 @@ struct WidgetInfo {
 /// The classes of the open screens, bottom first.
 std::vector<std::string> openScreenNames();
 
+/// How hard to look for a point at which a widget can be tapped. A glance tries a few, and is many times quicker.
+enum class Search { Thorough, Glance };
+
 /// Back to front, without those that are scrolled out of view.
-std::vector<WidgetInfo> visibleWidgets();
+std::vector<WidgetInfo> visibleWidgets(Search search = Search::Thorough);
 
 /// The widget's centre or else the nearest free point of it, in pixels. Throws a Refusal when it is missing, hidden or
 /// wholly covered.
