@@ -14,6 +14,7 @@
 #include "native/android_manager.h"
 #include "native/components/ga_init.h"
 #include "native/components/sdk_buttons.h"
+#include "screens/gifts/capsule_mixer.h"
 
 namespace app {
 
@@ -34,6 +35,9 @@ void registerComponents() {
     types.add("mainScript", [](const engine::Element&, engine::Bundle&) {
         return std::make_unique<mainScript>(std::make_unique<GameTableHost>());
     });
+
+    types.add<KV::Scripts::module::Game::TestGogo>("testGogo");
+    types.add<KV::Scripts::module::Game::TestBall>("testBall");
 
     types.add<GAInit>("gaInit");
     types.add<FeedBack>("feedBack");

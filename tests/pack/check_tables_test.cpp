@@ -21,6 +21,17 @@ TEST(TableCheck, RefusesARowThatTheOtherTablesDoNotBearOut) {
         {"equipment.csv", "10001,,1,,1,100,30,30,0,5,0,x", "column \"energy\" must be 0 for the starter"},
         {"name.csv", "999,far", "column \"ID\" must be"},
         {"randomReward.csv", "1,,1|1,101,0", "not 100"},
+        {"randomReward.csv", "1,,1|1;2|1,28,0", "must be one item with a positive count"},
+        {"achievement.csv", "1001,,1,4,10,4,20,8,30,,ach1001_,0", "column \"value2\" must be positive and rise"},
+        {"achievement.csv", "1001,,1,1,0,4,20,8,30,,ach1001_,0", "column \"integral1\" must be positive and rise"},
+        {"achievement.csv", "1001,,1,1,10,4,20,8,30,,medal,0", "needs the picture \"medal1\" in Icon"},
+        {"achievement.csv", "1004,,1,1,10,4,20,8,30,,ach1004_,1", "the popup is lost"},
+        {"achievement.csv", "1011,,1,1,10,4,20,8,30,,ach1011_,0", "the popup interrupts play"},
+        {"designation.csv", "2002,,20,1|1", "column \"integral\" must be positive and rise"},
+        {"designation.csv", "2002,,40,", "must be empty for the last title"},
+        {"circulateSign.csv", "107,,102|1,True", "has no sign-in picture"},
+        {"circulateSign.csv", "108,,1|1,True", "a week has 7 rows"},
+        {"disposableSign.csv", "107,,10002|1,False", "must be the cue that the effect FX_qiugan05 shows"},
     };
     const engine::Bundle shipped(shippedContent() / "Android/csv.bundle");
     for (const auto& c : cases) {

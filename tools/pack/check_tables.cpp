@@ -4,6 +4,8 @@
 
 #include "framework/player/user_data.h"
 #include "framework/tables/csv_loader.h"
+#include "pack/check_rewards.h"
+#include "pack/require.h"
 
 namespace pack {
 using namespace KV::Scripts::module::Game;
@@ -12,15 +14,6 @@ namespace {
 constexpr int kFirstSignInDay = 101;
 constexpr int kItemShelf = 1;
 constexpr int kLastShelf = 3;
-
-/// A loaded row remembers nothing of where it was written, so the line is looked up again.
-template <class Row>
-void require(bool sound, const Row& row, const std::string& column, const std::string& complaint) {
-    if (sound) return;
-    for (const CsvLine& line : CsvDataCached_Higher::LoadCsvABFile(Row::kFile)) {
-        if (CSVLoader::GetCSV<Row>().find(line.key) == &row) line.fail(column, complaint);
-    }
-}
 
 template <class Target, class Row>
 void requireRow(const std::string& key, const Row& row, const std::string& column) {
@@ -45,7 +38,7 @@ template <class Row>
 void checkRewards() {
     for (const Row& row : CSVLoader::GetCSV<Row>()) {
         const auto rewards = tryParseRewards(row.rewards);
-        require(rewards && !rewards->empty(), row, "rewards", "is not a list of rewards");
+        require(rewards.has_value(), row, "rewards", "is not a list of rewards");
         for (const Reward& reward : *rewards) requireRow<ItemCSV>(std::to_string(reward.id), row, "rewards");
     }
 }
@@ -75,13 +68,6 @@ void checkShop() {
     }
 }
 
-void checkGiftChances() {
-    int percent = 0;
-    for (const RandomRewardCSV& prize : CSVLoader::GetCSV<RandomRewardCSV>()) percent += prize.weight;
-    if (percent == 100) return;
-    throw engine::ContentError(fmt::format("{}: the weights add up to {}, not 100", RandomRewardCSV::kFile, percent));
-}
-
 }  // namespace
 
 void checkTables() {
@@ -99,7 +85,7 @@ void checkTables() {
     checkRewards<RandomRewardCSV>();
     checkCues();
     checkShop();
-    checkGiftChances();
+    checkRewardTables();
 }
 
 }  // namespace pack

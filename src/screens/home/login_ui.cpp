@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/io/prefs.h"
 #include "engine/ui/image.h"
 #include "framework/levels/level_static_data.h"
 #include "framework/player/user_data.h"
@@ -16,12 +17,17 @@
 #include "modes/versus/versus_entry.h"
 #include "native/ads/ad_manager.h"
 #include "native/sdk_manager.h"
+#include "screens/achievements/achievement_ui.h"
 #include "screens/achievements/progress.h"
+#include "screens/gifts/ad_gift_ui.h"
+#include "screens/gifts/gashapon_ui.h"
 #include "screens/home/name_ui.h"
 #include "screens/home/setting_ui.h"
 #include "screens/shop/bag_ui.h"
 #include "screens/shop/mall_ui.h"
 #include "screens/shop/shop_ui.h"
+#include "screens/sign_in/circulate_ui.h"
+#include "screens/sign_in/disposable_ui.h"
 
 namespace KV::Scripts::module::Game {
 using namespace engine;
@@ -178,12 +184,17 @@ void LoginUI::openMall(int page) {
 void LoginUI::OpenSignPanel() {
     playEffect(&SoundConfig::NorBtn);
     UserData::GetInstance().ResetStatusByDay();
-    comingSoon("DisposableUI");
+    const Prefs& prefs = Prefs::get();
+    if (prefs.getInt(kFirstWeekKeys.weekComplete) != 0 && prefs.getInt(kFirstWeekKeys.weekOver, -1) != -1) {
+        curSignPanel = &openScreen<CirculateUI>();
+    } else {
+        curSignPanel = &openScreen<DisposableUI>();
+    }
 }
 
 void LoginUI::OpenAchievement() {
     playEffect(&SoundConfig::NorBtn);
-    comingSoon("AchievementUI");
+    openScreen<AchievementUI>();
 }
 
 void LoginUI::OpenSettingUI() {
@@ -191,8 +202,8 @@ void LoginUI::OpenSettingUI() {
     openScreen<SettingUI>();
 }
 
-void LoginUI::OnOpenBall() { comingSoon("GashaponUI"); }
+void LoginUI::OnOpenBall() { openScreen<GashaponUI>(); }
 
-void LoginUI::OnGetAdGift() { comingSoon("ADGiftUI"); }
+void LoginUI::OnGetAdGift() { openScreen<ADGiftUI>(); }
 
 }  // namespace KV::Scripts::module::Game

@@ -1,0 +1,27 @@
+// The achievements, and the title that their points lead to.
+#pragma once
+
+#include <vector>
+
+#include "framework/screen/base_sprite.h"
+
+namespace KV::Scripts::module::Game {
+
+class AchievementUI : public BaseSprite {
+public:
+    AchievementUI();
+
+private:
+    void OnUIComplete();
+    void showAchievement(int position, engine::ui::Group& cell);
+    void openDetail(int position);
+    /// Shows the title that is held, and what completing it brings.
+    void CountExp();
+    void GetAward();
+    void OnBack();
+
+    /// The achievements' indexes in the order shown: those with a star come first.
+    std::vector<int> listData;
+};
+
+}  // namespace KV::Scripts::module::Game

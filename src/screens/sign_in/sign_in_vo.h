@@ -1,0 +1,69 @@
+// Where the player stands in a week of sign-in rewards. Days advance by claims, not by the calendar.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/event_manager.h"
+#include "framework/player/sign_in_keys.h"
+#include "framework/tables/rewards.h"
+#include "framework/tables/rows.h"
+
+namespace KV::Scripts::module::Game {
+
+/// What the two kinds of week share. The sign-in panel owns it.
+class SignInVo : public BaseVo {
+public:
+    /// The seven days, in order.
+    std::vector<CSV::SignInDay> RewardConfig;
+    /// The extra gold for claiming with a video.
+    int SignGetCoin = 0;
+
+    /// The next day, from 0; after the last claim, the number of days.
+    int GetRewardIndex() const { return index; }
+    /// Whether a reward can still be claimed today.
+    virtual bool GetRewardStatus() const;
+    bool weekComplete() const { return index >= int(RewardConfig.size()); }
+    /// Claims the next day, if it is due and the date can be trusted, and then runs the callback.
+    void ReceiveItem(bool withVideo, const engine::Action& callback);
+    void saveIndex() const;
+    void Dispose() override;
+
+    /// The name of a reward's picture in "CommonUI"; empty for one that the panels cannot show.
+    static std::string rewardUrl(int itemId);
+
+protected:
+    SignInVo(std::vector<CSV::SignInDay> days, const char* indexKey, const SignInKeys& keys);
+
+    /// Whether a claim of this item opens the popup of received gifts.
+    virtual bool announces(int /*itemId*/) const { return true; }
+
+    int index;
+
+private:
+    const char* indexKey_;
+    SignInKeys keys_;
+};
+
+/// A new player's first week.
+class DisposableVo : public SignInVo {
+public:
+    DisposableVo();
+
+    bool GetRewardStatus() const override;
+
+private:
+    bool announces(int itemId) const override;
+};
+
+/// The week that repeats. Making one starts the next week, once a day has passed since the last was completed.
+class CirculateVo : public SignInVo {
+public:
+    CirculateVo();
+
+    int GetBigRewardItemCount() const;
+    /// The same as `rewardUrl`, but currencies come by the chest.
+    static std::string bigRewardUrl(int itemId);
+};
+
+}  // namespace KV::Scripts::module::Game

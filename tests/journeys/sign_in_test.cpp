@@ -1,0 +1,99 @@
+#include "framework/tables/csv_loader.h"
+#include "journeys/rewards_journey.h"
+#include "screens/sign_in/sign_in_vo.h"
+
+namespace {
+using namespace KV::Scripts::module::Game;
+using testing::Contains;
+
+constexpr std::int64_t kDay = 24 * 3600, kFirstNoon = 20'000 * kDay + kDay / 2;
+constexpr const char* kVideoGold = "1|200";
+
+struct SignIn : RewardsJourney {
+    /// The panel may have opened by itself.
+    std::string openPanel() {
+        player->wait(0.6);
+        if (topScreen() == "LoginUI") press("LoginUI/sign");
+        return topScreen() + "/mainView/";
+    }
+};
+
+TEST_F(SignIn, FifteenDaysRunThroughTheFirstWeekAndTheRepeatingOne) {
+    launchAtHome({.now = kFirstNoon});
+    Belongings expected = belongings();
+    for (int claim = 0; claim < 15; ++claim) {
+        SCOPED_TRACE(claim);
+        // A skipped day skips no reward.
+        const std::int64_t today = kFirstNoon + (claim + claim / 4) * kDay;
+        launch({.now = today});
+        const std::string panel = openPanel();
+        const bool firstWeek = claim < 7;
+        ASSERT_EQ(topScreen(), firstWeek ? "DisposableUI" : "CirculateUI");
+
+        const int day = 101 + claim % 7;
+        const std::string rewards = firstWeek ? CSVLoader::GetCSV<DisposableSignCSV>()[day].rewards
+                                              : CSVLoader::GetCSV<CirculateSignCSV>()[day].rewards;
+        const bool withVideo = claim % 2 == 0;
+        if (!withVideo) press(panel + "toggle");
+        press(panel + "receive");
+        expected = plus(plus(expected, rewards), withVideo ? kVideoGold : "");
+        const bool currency = parseRewards(rewards)[0].id <= ItemId::kDiamond;
+        EXPECT_THAT(dismissPopups(), Contains("GetGiftUI").Times(currency || !firstWeek));
+        EXPECT_FALSE(widget(panel + "receive")->tappable);
+        press(panel + "close");
+        EXPECT_FALSE(widget("LoginUI/redPoint"));
+
+        launch({.now = today + 60});
+        EXPECT_EQ(openPanel(), panel);
+        press(panel + "receive");
+        ASSERT_EQ(belongings(), expected);
+    }
+    EXPECT_EQ(user().achievementList[AchievementId::kSignIns - AchievementCSV::kFirstId], 15);
+}
+
+TEST_F(SignIn, AClaimOfflineOrOnAWrongDateIsRefused) {
+    launchAtHome({.now = kFirstNoon});
+    const Belongings before = belongings();
+    const std::string panel = openPanel();
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"network off", "请连接网络后再尝试领取", "network on"}, {"days 1", "本地时间错误，无法领取", "days -1"}};
+    for (const auto& [spoil, tip, mend] : cases) {
+        ask(spoil);
+        press(panel + "receive");
+        EXPECT_EQ(textOf("TipsUI/ui/n0"), tip);
+        EXPECT_EQ(belongings(), before);
+        ask(mend);
+        player->wait(3);
+    }
+    press(panel + "receive");
+    EXPECT_NE(belongings(), before);
+}
+
+TEST_F(SignIn, TheVideosGoldArrivesAfterThePanelHasClosed) {
+    launchAtHome({.settings = {.channel = "vivo"}});
+    press(openPanel() + "receive");
+    const Belongings claimed = belongings();
+    EXPECT_GT(claimed.at(ItemId::kGold), 0);
+    while (topScreen() != "LoginUI") closeTopScreen();
+    player->wait(5);
+    press("Desktop/card/finish");
+    EXPECT_EQ(belongings(), plus(claimed, kVideoGold));
+}
+
+TEST_F(SignIn, ASecondClaimInADayOrOneBeyondTheWeekDoesNothing) {
+    launchAtHome({.prefs = {{"DISPOSABLE", 7}}});
+    CirculateVo repeating;
+    repeating.ReceiveItem(false, {});
+    const Belongings claimed = belongings();
+
+    DisposableVo finished;
+    for (SignInVo* week : std::initializer_list<SignInVo*>{&repeating, &finished}) {
+        const int index = week->GetRewardIndex();
+        week->ReceiveItem(true, [] { ADD_FAILURE() << "claimed"; });
+        player->frame();
+        EXPECT_EQ(week->GetRewardIndex(), index);
+    }
+    EXPECT_EQ(belongings(), claimed);
+}
+
+}  // namespace

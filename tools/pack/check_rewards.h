@@ -1,0 +1,9 @@
+// What the achievement, gift and sign-in screens take for granted in their tables.
+#pragma once
+
+namespace pack {
+
+/// Only after the tables are loaded and their rewards are known to name items. A mistake is a ContentError.
+void checkRewardTables();
+
+}  // namespace pack
