@@ -50,6 +50,9 @@ TEST_F(Map, OpensAtTheNextLevelAndOffersOnlyWhatCanBePlayed) {
     press("EnterLevelUI/point2");
     EXPECT_TRUE(playable(20));
     EXPECT_FALSE(widget(icon(20) + "/pin"));
+    EXPECT_FALSE(widget("EnterLevelUI/nextBtn"));
+    press("EnterLevelUI/prevBtn");
+    EXPECT_TRUE(playable(2));
 
     press("EnterLevelUI/backBtn");
     EXPECT_THAT(openScreenNames(), ElementsAre("LoginUI"));

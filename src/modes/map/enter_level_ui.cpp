@@ -54,10 +54,13 @@ EnterLevelUI::EnterLevelUI() {
 void EnterLevelUI::OnUIComplete() {
     keepViewWide(*this);
     mainView->at("backBtn").onClick.add({this, &EnterLevelUI::goBack});
+    mainView->at("prevBtn").onClick.add({this, [this] { turnPage(-1); }});
+    mainView->at("nextBtn").onClick.add({this, [this] { turnPage(1); }});
+    setUpCurrencyBars();
 
     iconList = &mainView->at<ui::List>("mapList/mapList");
     iconList->itemRenderer = {this, &EnterLevelUI::renderPage};
-    iconList->onScrollEnd.add({this, &EnterLevelUI::selectPoint});
+    iconList->onScrollEnd.add({this, &EnterLevelUI::showPageInView});
 
     cityList = &mainView->at<ui::List>("cityList");
     cityList->itemRenderer = {this, &EnterLevelUI::renderChapter};
@@ -139,13 +142,20 @@ void EnterLevelUI::showPoints() {
         point.onClick.clear();
         point.onClick.add({this, [this, page] { iconList->scrollTo(page, true); }});
     }
-    selectPoint();
+    showPageInView();
 }
 
-void EnterLevelUI::selectPoint() {
+void EnterLevelUI::showPageInView() {
+    const int inView = iconList->firstInView();
     for (int page = 0; page < kPoints; ++page) {
-        mainView->at<ui::Button>(fmt::format("point{}", page + 1)).setSelected(page == iconList->firstInView());
+        mainView->at<ui::Button>(fmt::format("point{}", page + 1)).setSelected(page == inView);
     }
+    mainView->at("prevBtn").visible = inView > 0;
+    mainView->at("nextBtn").visible = inView + 1 < iconList->count();
+}
+
+void EnterLevelUI::turnPage(int by) {
+    iconList->scrollTo(std::clamp(iconList->firstInView() + by, 0, iconList->count() - 1), true);
 }
 
 void EnterLevelUI::openLevel(int levelInChapter) {

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "engine/ui/list.h"
-#include "framework/screen/base_sprite.h"
+#include "screens/shop/money_screen.h"
 
 class mainScript;
 
 namespace KV::Scripts::module::Game {
 
-class EnterLevelUI : public BaseSprite {
+class EnterLevelUI : public MoneyScreen {
 public:
     EnterLevelUI();
 
@@ -22,7 +22,8 @@ private:
     void renderPage(int page, engine::ui::Group& view);
     void renderLevel(int levelInChapter, engine::ui::Group& icon);
     void showPoints();
-    void selectPoint();
+    void showPageInView();
+    void turnPage(int by);
     void openLevel(int levelInChapter);
     void goBack();
 

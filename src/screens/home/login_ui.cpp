@@ -9,7 +9,6 @@
 #include "framework/screen/coming_soon.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/time/game_tool.h"
-#include "framework/tools/math_util.h"
 #include "match/main_script.h"
 #include "modes/map/enter_level_ui.h"
 #include "modes/shared/reports.h"
@@ -38,7 +37,7 @@ LoginUI::LoginUI(mainScript& table) : main(&table) {
 }
 
 void LoginUI::AddEvents() {
-    listen(EventSet::REFRESH_MONEY, {this, &LoginUI::RefreshMoney});
+    MoneyScreen::AddEvents();
     listen(EventSet::REFRESH_SIGN, {this, &LoginUI::RefreshSignRedPoint});
     listen(EventSet::REFRESH_ACHIEVE, {this, &LoginUI::RefreshAchieve});
     listen(EventSet::REFRESH_ADGIFT, {this, &LoginUI::OnHideRed});
@@ -116,12 +115,6 @@ void LoginUI::startFirstLevel() {
     dispose();
 }
 
-void LoginUI::RefreshMoney() {
-    const UserData& user = UserData::GetInstance();
-    mainView->at("goldBtn/gold").setText(MathUtil::GetFormatNum(user.gold));
-    mainView->at("diamBtn/diamond").setText(MathUtil::GetFormatNum(user.diamond));
-}
-
 void LoginUI::RefreshSignRedPoint(const EventData& shown) { mainView->at("redPoint").visible = std::get<bool>(shown); }
 
 void LoginUI::RefreshAchieve(const EventData& flag) {
@@ -174,6 +167,9 @@ void LoginUI::OpenBag() {
     playEffect(&SoundConfig::NorBtn);
     openScreen<BagUI>(*main);
 }
+
+void LoginUI::OpenMall0() { openMall(MallUI::kGoldPage); }
+void LoginUI::OpenMall1() { openMall(MallUI::kDiamondPage); }
 
 void LoginUI::openMall(int page) {
     ui::Widget& effect = mainView->at("loader2");

@@ -1,14 +1,14 @@
 // The home screen, from which everything outside a match is reached. Every return to it builds a new one.
 #pragma once
 
-#include "framework/screen/base_sprite.h"
+#include "screens/shop/money_screen.h"
 
 class mainScript;
 
 namespace KV::Scripts::module::Game {
 
 /// For a player who has not been through the tutorial's first line, it starts the first level and closes at once.
-class LoginUI : public BaseSprite {
+class LoginUI : public MoneyScreen {
 public:
     explicit LoginUI(mainScript& table);
 
@@ -22,7 +22,6 @@ private:
     void showEffects();
     void startFirstLevel();
 
-    void RefreshMoney();
     void RefreshSignRedPoint(const EventData& shown);
     void RefreshAchieve(const EventData& flag);
     void OnReName();
@@ -35,8 +34,8 @@ private:
     void openClassicMenus();
     void OpenShop();
     void OpenBag();
-    void OpenMall0() { openMall(0); }
-    void OpenMall1() { openMall(1); }
+    void OpenMall0();
+    void OpenMall1();
     void openMall(int page);
     void OpenSignPanel();
     void OpenAchievement();
