@@ -29,7 +29,7 @@ class MatchDisplay : public BaseSprite {
 public:
     /// Shows or hides the controls of a human's turn.
     void SetActive(bool value) override = 0;
-    /// Marks the first player's card as the one whose turn it is.
+    /// Marks the first player's card, or else the second's, as the one whose turn it is.
     virtual void SetHeadEffect(bool value) = 0;
     virtual void SetCombo() = 0;
     virtual void ResetCombo() = 0;

@@ -44,6 +44,11 @@ void BallInHand::goToBallInHand() {
     table_.menu.showOkButton(true);
 }
 
+void BallInHand::onClickReplaceCueBtn() {
+    table_.tellDisplay(&MatchDisplay::SetActive, false);
+    goToBallInHand();
+}
+
 void BallInHand::putDown() {
     table_.play.bBallInHand = LevelStaticData::get().isBallInHand = false;
     table_.balls.setAllBallKinematic(false);

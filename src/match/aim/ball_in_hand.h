@@ -11,9 +11,10 @@ public:
     explicit BallInHand(Table& table);
 
     void goToBallInHand();
-    void onClickReplaceCueBtn() { goToBallInHand(); }
     /// The OK button: leaves the ball on the nearest free spot and starts aiming.
     void onClickPlaceCueOkBtn();
+    /// In practice, takes the cue ball back in hand.
+    void onClickReplaceCueBtn();
     /// Takes the ball out of the hand, and the ring and the button off the screen.
     void putDown();
 

@@ -65,6 +65,7 @@ LegacyMenu::LegacyMenu(Table& table) : TablePart(table) {
     canvas_->name = "Canvas";
     canvas_->fillParent();
     canvas_->at(kOkButton).onClick.add({&table.hand, &BallInHand::onClickPlaceCueOkBtn});
+    panel_.emplace(table, canvas_->at<ui::Group>("AllParent/InGame/Panel"));
 }
 
 void LegacyMenu::showOkButton(bool shown) { canvas_->at(kOkButton).visible = shown; }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/ui/group.h"
+#include "match/legacy/in_game_panel.h"
 #include "match/table_part.h"
 
 namespace match {
@@ -57,6 +58,7 @@ private:
     void applySettings();
 
     engine::Handle<engine::ui::Group> canvas_;
+    std::optional<InGamePanel> panel_;
     std::optional<std::string> screenToGoAfterMenuAnim;
     double btnAnimTarget = 0;
     double btnAnimVel = 0;

@@ -28,7 +28,6 @@ GameUI::GameUI() { createUIAsync("GameUI", "GameUI", {this, &GameUI::OnUIComplet
 void GameUI::OnUIComplete() {
     ui::Group& view = *mainView;
     for (const auto& marker : view.at<ui::Group>("buffList").children()) marker->visible = false;
-    showEffect("effect", "FX_Head_Tip");
     showEffect("PVETitle/effect", "FX_Daojishi_Tip");
 
     view.at("ballBtn").onClick.add({this, &GameUI::ShowBallThumb});
@@ -72,7 +71,18 @@ void GameUI::dispose() {
 
 void GameUI::showPlayers() {
     showContestants(*mainView, *main);
-    if (main->table().rack.isSolo()) mainView->controller("c2").setPage(kAlone);
+    const match::Rack& rack = main->table().rack;
+    if (rack.isSolo()) mainView->controller("c2").setPage(kAlone);
+
+    const bool narrow = rack.gameMode != GAME_MODE::EIGHT_BALL;
+    mainView->controller("cards").setPage(narrow);
+    for (const char* mark : {"effect", "playerEffect"}) showEffect(mark, narrow ? "FX_Head_Tip_Narrow" : "FX_Head_Tip");
+    SetHeadEffect(true);
+}
+
+void GameUI::SetHeadEffect(bool value) {
+    mainView->at("effect").visible = value;
+    mainView->at("playerEffect").visible = !value;
 }
 
 void GameUI::SetActive(bool value) {

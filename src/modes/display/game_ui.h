@@ -22,7 +22,7 @@ public:
     void dispose() override;
 
     void SetActive(bool value) override;
-    void SetHeadEffect(bool value) override { mainView->at("effect").visible = value; }
+    void SetHeadEffect(bool value) override;
     void SetCombo() override;
     void ResetCombo() override { comboNum = -1; }
     void SetBallState(const std::vector<int>& mine, const std::vector<int>& theirs) override;
