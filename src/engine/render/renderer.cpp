@@ -52,7 +52,7 @@ void Renderer::draw(const DrawList& list) {
     }
     const auto cover = painters.list.lastCover(list, size);
     if (!cover) painters.paintScene();
-    painters.list.paint(list, cover.value_or(0), painters.screen);
+    painters.list.paint(list, cover, painters.screen);
 }
 
 void Renderer::finish() { glFinish(); }

@@ -49,6 +49,21 @@ TEST_F(ListDrawing, AClipCutsQuadsAndModelsForOneFrameOnly) {
     EXPECT_THAT(at(70, 10), isAbout({0, 128, 0}));
 }
 
+TEST_F(ListDrawing, AKeptBackdropShowsNothingOfEarlierFrames) {
+    const Texture first(encodePng(quarters())), second(encodePng(quarters(1)));
+    Quad backdrop{.texture = &first, .area = kScreen};
+    draw({{backdrop, Quad{.area = {{150, 0}, {50, 50}}}}});
+    draw({{backdrop}});
+    EXPECT_EQ(at(170, 30), kGreenPixel);
+
+    backdrop.source = {{0, 0.5f}, {0.5f, 0.5f}};
+    draw({{backdrop}});
+    EXPECT_EQ(at(170, 30), kBluePixel);
+    backdrop.texture = &second;
+    draw({{backdrop}});
+    EXPECT_EQ(at(170, 30), kRedPixel);
+}
+
 TEST_F(ListDrawing, AFinePatternShrinksToEvenGrey) {
     Bitmap stripes({64, 64});
     for (size_t i = 0; i < stripes.pixels.size(); ++i) stripes.pixels[i] = i / 4 % 4 < 2 ? 255 : 0;

@@ -69,14 +69,32 @@ std::optional<size_t> ListPainter::lastCover(const DrawList& list, PixelSize can
     return cover;
 }
 
-void ListPainter::paint(const DrawList& list, size_t first, const Canvas& canvas) {
+void ListPainter::paint(const DrawList& list, std::optional<size_t> cover, const Canvas& canvas) {
     canvas.bind();
     canvasSize_ = canvas.size;
+    if (cover) paintCover(std::get<DrawList::Quad>(list.items[*cover]), canvas);
     for (size_t i = 0; i < list.items.size(); ++i) {
-        if (i >= first || std::holds_alternative<DrawList::Clip>(list.items[i]))
+        if (!cover || i > *cover || std::holds_alternative<DrawList::Clip>(list.items[i]))
             std::visit([this](const auto& item) { add(item); }, list.items[i]);
     }
     flush();
+}
+
+void ListPainter::paintCover(const DrawList::Quad& quad, const Canvas& canvas) {
+    add(quad);
+    if (!quad.texture || quad.grey) return flush();
+
+    // Only a picture from a file counts as opaque, and that never changes.
+    const bool kept = backdrop_.texture.lock() == quad.texture->gpu && backdrop_.corners == batch_ &&
+                      backdrop_.painted->canvas().size == canvas.size;
+    if (!kept) {
+        backdrop_.texture = quad.texture->gpu;
+        backdrop_.corners = batch_;
+        sized(backdrop_.painted, canvas.size, Target::Depth::Without).canvas().bind();
+        flush();
+    }
+    batch_.clear();
+    backdrop_.painted->copyTo(canvas);
 }
 
 bool ListPainter::opaque(const DrawList::Quad& quad) {

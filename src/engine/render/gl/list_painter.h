@@ -3,6 +3,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/figure_painter.h"
+#include "engine/render/gl/target.h"
 
 namespace engine::gl {
 
@@ -12,14 +13,16 @@ public:
 
     /// The index of the last quad that hides the whole canvas; nothing before it needs painting.
     std::optional<size_t> lastCover(const DrawList& list, PixelSize canvasSize);
-    /// Of the items before `first`, only the clips count.
-    void paint(const DrawList& list, size_t first, const Canvas& canvas);
+    /// Of the items before the cover, only the clips count.
+    void paint(const DrawList& list, std::optional<size_t> cover, const Canvas& canvas);
 
 private:
     struct Corner {
         Vec2 position;
         Vec2 uv;
         glm::vec4 color;
+
+        bool operator==(const Corner&) const = default;
     };
 
     /// What the quads of one draw call have in common.
@@ -32,6 +35,15 @@ private:
         bool operator==(const Style&) const = default;
     };
 
+    /// The last picture that covered the canvas, as it was painted. In software, copying it is far quicker than
+    /// scaling it again.
+    struct Backdrop {
+        std::optional<Target> painted;
+        std::weak_ptr<GpuTexture> texture;
+        std::vector<Corner> corners;
+    };
+
+    void paintCover(const DrawList::Quad& quad, const Canvas& canvas);
     bool opaque(const DrawList::Quad& quad);
     Filter filterFor(const DrawList::Quad& quad);
     void add(const DrawList::Quad& quad);
@@ -47,6 +59,7 @@ private:
     PixelSize canvasSize_{1, 1};
     Style style_;
     std::vector<Corner> batch_;
+    Backdrop backdrop_;
 };
 
 }  // namespace engine::gl
