@@ -3,14 +3,13 @@
 
 #include <gmock/gmock.h>
 
-#include <ctime>
 #include <optional>
 #include <string>
 
 #include "engine/core/log.h"
-#include "framework/time/game_tool.h"
 #include "playtest/commands.h"
 #include "playtest/widgets.h"
+#include "support/players.h"
 
 /// Call `launch` first. A journey fails if the game catches an exception on the way.
 class Journey : public testing::Test {
@@ -31,15 +30,9 @@ protected:
         player.emplace(options);
     }
 
-    /// Up to the home screen: as a player who has a nickname, has finished the tutorial and is not asked to sign
-    /// in. The test's own preferences win.
+    /// Up to the home screen.
     void launchAtHome(playtest::DriverOptions options = {}) {
-        options.prefs.insert({{"guideStatus", "1|1|1|1|1|1|1|1|1|1|1|1"}, {"signRedPoint", 0}, {"myName", "小杆"}});
-        // Otherwise the start finds a new day, with its sign-in.
-        const auto now =
-            KV::Scripts::module::Game::GameTool::ConvertLongToDateTime(options.now.value_or(std::time(nullptr)));
-        options.prefs.insert({"Game_lastDay", isoText(dateOf(now))});
-        launch(std::move(options));
+        launch(atHome(std::move(options)));
         // Lets the screen slide in, and the click guard open.
         player->wait(0.5);
     }
