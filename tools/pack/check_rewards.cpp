@@ -6,9 +6,8 @@
 #include <span>
 
 #include "engine/io/element.h"
-#include "engine/ui/package.h"
 #include "framework/player/user_data.h"
-#include "framework/resources/ui_package_loader.h"
+#include "framework/resources/res_manager.h"
 #include "pack/require.h"
 #include "screens/achievements/progress.h"
 #include "screens/sign_in/disposable_ui.h"
@@ -18,12 +17,6 @@ using namespace KV::Scripts::module::Game;
 namespace {
 
 constexpr int kSignInDays = 7;
-
-template <class Row>
-void requirePicture(const std::string& package, const std::string& picture, const Row& row, const std::string& column) {
-    require(engine::ui::Packages::get().picture(package, picture) != nullptr, row, column,
-            fmt::format("needs the picture \"{}\" in {}", picture, package));
-}
 
 template <class Row>
 Reward onlyReward(const Row& row) {
@@ -106,7 +99,6 @@ void checkFirstWeekCue() {
 }  // namespace
 
 void checkRewardTables() {
-    UIPackageLoader::AddPackage("Icon");
     checkAchievements();
     checkTitles();
     checkGifts();

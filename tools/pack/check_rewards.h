@@ -3,7 +3,8 @@
 
 namespace pack {
 
-/// Only after the tables are loaded and their rewards are known to name items. A mistake is a ContentError.
+/// Only after the tables and the package "Icon" are loaded and the rewards are known to name items. A mistake is a
+/// ContentError.
 void checkRewardTables();
 
 }  // namespace pack

@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
-#include "framework/player/user_data.h"
+#include "framework/resources/ui_package_loader.h"
 #include "framework/tables/csv_loader.h"
+#include "framework/tables/rewards.h"
 #include "pack/check_rewards.h"
+#include "pack/check_shop.h"
 #include "pack/require.h"
 
 namespace pack {
@@ -12,14 +14,6 @@ using namespace KV::Scripts::module::Game;
 namespace {
 
 constexpr int kFirstSignInDay = 101;
-constexpr int kItemShelf = 1;
-constexpr int kLastShelf = 3;
-
-template <class Target, class Row>
-void requireRow(const std::string& key, const Row& row, const std::string& column) {
-    require(CSVLoader::GetCSV<Target>().find(key), row, column,
-            fmt::format("names \"{}\", which {} does not have", key, Target::kFile));
-}
 
 /// The game counts through these tables instead of walking them.
 template <class... Rows>
@@ -43,31 +37,6 @@ void checkRewards() {
     }
 }
 
-void checkCues() {
-    const auto& items = CSVLoader::GetCSV<ItemCSV>();
-    const auto& cues = CSVLoader::GetCSV<EquipmentCSV>();
-    require(cues[UserData::InitEquipId].energy == 0, cues[UserData::InitEquipId], "energy",
-            "must be 0 for the starter");
-    for (const EquipmentCSV& cue : cues) {
-        const ItemCSV* item = items.find(cue.ID);
-        require(item && item->type == ItemCSV::kCueType, cue, "ID", "needs a row of the cue type in item.csv");
-    }
-    for (const ItemCSV& item : items) {
-        if (item.type == ItemCSV::kCueType) requireRow<EquipmentCSV>(std::to_string(item.ID), item, "ID");
-    }
-    for (const PVPAICSV& rung : CSVLoader::GetCSV<PVPAICSV>()) {
-        for (const std::string& id : engine::split(rung.pole, '|')) requireRow<EquipmentCSV>(id, rung, "pole");
-    }
-}
-
-void checkShop() {
-    for (const ShopEquipCSV& offer : CSVLoader::GetCSV<ShopEquipCSV>()) {
-        require(offer.type >= kItemShelf && offer.type <= kLastShelf, offer, "type", "must be 1, 2 or 3");
-        requireRow<ItemCSV>(std::to_string(offer.ID), offer, "ID");
-        if (offer.type != kItemShelf) requireRow<EquipmentCSV>(std::to_string(offer.ID), offer, "ID");
-    }
-}
-
 }  // namespace
 
 void checkTables() {
@@ -83,8 +52,8 @@ void checkTables() {
     checkRewards<CirculateSignCSV>();
     checkRewards<DisposableSignCSV>();
     checkRewards<RandomRewardCSV>();
-    checkCues();
-    checkShop();
+    for (const char* package : {"Icon", "CommonUI"}) UIPackageLoader::AddPackage(package);
+    checkShopTables();
     checkRewardTables();
 }
 

@@ -82,6 +82,8 @@ void ScenePainter::develop(const Texture& texture) {
     const Target target(gpu.size, Target::Depth::With, gpu.id);
     target.canvas().clear(texture.shot->background);
     figures_.paint(flipped, texture.shot->figures);
+    // With many targets in flight at once, the software driver sets aside memory for each and never gives it back.
+    glFinish();
     gpu.mipmapsFresh = false;
 }
 
