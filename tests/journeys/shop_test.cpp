@@ -98,7 +98,10 @@ TEST_F(ShopJourney, OneCoinShortSpendsNothingAndTheExactPriceIsEnough) {
     } cases[] = {
         {{"LoginUI/mallBtn"}, cellOf(ItemId::kPower) + "/buyBtn", offer(ItemId::kPower).coinPrice, 0},
         {{"LoginUI/mallBtn", "ShopUI/permanentTab"}, cellOf(kGoldCue) + "/buyBtn", offer(kGoldCue).coinPrice, 0},
-        {{"LoginUI/mallBtn", "ShopUI/permanentTab"}, cellOf(kDiamondCue) + "/buyBtn", 0, offer(kDiamondCue).diamondPrice},
+        {{"LoginUI/mallBtn", "ShopUI/permanentTab"},
+         cellOf(kDiamondCue) + "/buyBtn",
+         0,
+         offer(kDiamondCue).diamondPrice},
         {{"LoginUI/bagBtn", "BagUI/wearingTab", "BagUI/list3/list/0/useBtn"},
          "RepairUI/ui/goldRepair",
          cue(kFineWearingCue).repair,
@@ -151,7 +154,8 @@ TEST_F(ShopJourney, ANarrowMallScrollsAndRunsOnlyTheEffectsInView) {
     tap({"LoginUI/diamBtn"});
     const auto lit = [] {
         std::string cells;
-        for (int row = 0; row < 6; ++row) cells += widget(fmt::format("MallUI/View/list1/list1/{}/loader", row)) ? '*' : '.';
+        for (int row = 0; row < 6; ++row)
+            cells += widget(fmt::format("MallUI/View/list1/list1/{}/loader", row)) ? '*' : '.';
         return cells;
     };
     EXPECT_EQ(lit(), "****..");
@@ -193,7 +197,8 @@ TEST_F(ShopJourney, ACueIsTakenUpWornOutAndRepairedBeforeTheNextMatch) {
 
 TEST_F(ShopJourney, TheBagRepairsForAVideoAndFollowsANewCue) {
     arrive({{"gold", 5000}, {"equipDatas", "10001|-1|1;10006|0|0"}}, "vivo");
-    tap({"LoginUI/bagBtn", "BagUI/wearingTab", "BagUI/list3/list/0/useBtn", "RepairUI/ui/adRepair", "Desktop/card/skip"});
+    tap({"LoginUI/bagBtn", "BagUI/wearingTab", "BagUI/list3/list/0/useBtn", "RepairUI/ui/adRepair",
+         "Desktop/card/skip"});
     EXPECT_EQ(user().GetEquipData(kFineWearingCue).Energy, 0);
     tap({"RepairUI/ui/adRepair", "Desktop/card/finish", "RepairUI/ui/useBtn"});
     expectBalances("BagUI", 5000, 0);

@@ -1,5 +1,6 @@
 // What each screen costs, drawn in software at 1280x720: opening it, a frame of it, and memory left behind.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cmath>
 #include <functional>
@@ -9,12 +10,19 @@
 #include "framework/screen/layer_manager.h"
 #include "match/main_script.h"
 #include "measuring.h"
+#include "modes/map/enter_level_ui.h"
+#include "screens/achievements/achievement_ui.h"
+#include "screens/gifts/ad_gift_ui.h"
+#include "screens/gifts/gashapon_ui.h"
+#include "screens/gifts/get_gift_ui.h"
 #include "screens/home/setting_ui.h"
 #include "screens/shop/bag_ui.h"
 #include "screens/shop/get_cue_ui.h"
 #include "screens/shop/mall_ui.h"
 #include "screens/shop/repair_ui.h"
 #include "screens/shop/shop_ui.h"
+#include "screens/sign_in/circulate_ui.h"
+#include "screens/sign_in/disposable_ui.h"
 #include "support/players.h"
 
 namespace {
@@ -46,6 +54,13 @@ const Screen kScreens[] = {
     {"MallUI", [] { openScreen<MallUI>(MallUI::kGoldPage); }},
     {"RepairUI", [] { openScreen<RepairUI>(brokenCue()); }},
     {"GetCueUI", [] { openScreen<GetCueUI>(brokenCue()); }},
+    {"GetGiftUI", [] { showReceived("1|500;2|20;101|1"); }},
+    {"ADGiftUI", [] { openScreen<ADGiftUI>(); }},
+    {"GashaponUI", [] { openScreen<GashaponUI>(); }},
+    {"AchievementUI", [] { openScreen<AchievementUI>(); }},
+    {"DisposableUI", [] { openScreen<DisposableUI>(); }},
+    {"CirculateUI", [] { openScreen<CirculateUI>(); }},
+    {"EnterLevelUI", [] { openScreen<EnterLevelUI>().main = &table(); }},
 };
 
 /// A game at the home screen, of a player who owns every cue.
@@ -58,7 +73,10 @@ public:
 
     /// The longest frame, in milliseconds, from opening until everything that comes in stages is there.
     double open() {
-        double slowest = timed(screen_.open);
+        double slowest = timed([this] {
+            screen_.open();
+            driver_.frame();
+        });
         slowest = std::max(slowest, slowestOf(kOpeningFrames));
         if (screen_.tab) slowest = std::max(slowest, timed([this] { driver_.tap(screen_.tab); }));
         return slowest;
@@ -123,6 +141,12 @@ private:
     Driver driver_;
 };
 
+/// Without what the allocator only keeps for reuse.
+double megabytesInUse() {
+    malloc_trim(0);
+    return residentMegabytes();
+}
+
 void screenCosts(benchmark::State& state, const Screen& screen) {
     constexpr int kVisits = 50;
     Visitor visitor(screen);
@@ -131,12 +155,12 @@ void screenCosts(benchmark::State& state, const Screen& screen) {
         state.counters["median_ms"] = visitor.medianFrame();
         visitor.close();
 
-        const double before = residentMegabytes();
+        const double before = megabytesInUse();
         for (int visit = 0; visit < kVisits; ++visit) {
             visitor.openQuickly();
             visitor.close();
         }
-        state.counters["growth_MB"] = residentMegabytes() - before;
+        state.counters["growth_MB"] = megabytesInUse() - before;
     }
 }
 
