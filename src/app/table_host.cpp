@@ -3,6 +3,7 @@
 #include "framework/screen/layer_manager.h"
 #include "modes/display/game_ui.h"
 #include "modes/map/enter_level_ui.h"
+#include "modes/results/back_step_ui.h"
 #include "modes/versus/pvp_result_ui.h"
 #include "screens/home/login_ui.h"
 
@@ -16,6 +17,12 @@ match::MatchDisplay& GameTableHost::openDisplay(mainScript& main) {
 }
 
 engine::Handle<BaseSprite> GameTableHost::openHome(mainScript& main) { return &openScreen<LoginUI>(main); }
+
+engine::Handle<BaseSprite> GameTableHost::openUndoOffer(mainScript& main, match::BackStepCallback answer) {
+    BackStepUI& offer = openScreen<BackStepUI>(main);
+    offer.callBack = std::move(answer);
+    return &offer;
+}
 
 void GameTableHost::openVersusResult(mainScript& main, TURN winner) { openScreen<PVPResultUI>(main, winner); }
 

@@ -8,6 +8,7 @@ namespace app {
 class GameTableHost : public match::TableHost {
     match::MatchDisplay& openDisplay(mainScript& main) override;
     engine::Handle<BaseSprite> openHome(mainScript& main) override;
+    engine::Handle<BaseSprite> openUndoOffer(mainScript& main, match::BackStepCallback answer) override;
     void openVersusResult(mainScript& main, TURN winner) override;
     void openLevelMap(mainScript& main) override;
 };

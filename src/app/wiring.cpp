@@ -10,6 +10,7 @@
 #include "match/balls/rotate_ball.h"
 #include "match/legacy/ball_indicators.h"
 #include "match/main_script.h"
+#include "match/props/level_props.h"
 #include "match/table/table_model.h"
 #include "native/android_manager.h"
 #include "native/components/ga_init.h"
@@ -31,6 +32,7 @@ void registerComponents() {
 
     types.add<match::TableModel>("table");
     types.add<rotateBall>("rotateBall");
+    types.add<CollectTrigger>("collectTrigger");
     types.add<LightSplash>("lightSplash");
     types.add("mainScript", [](const engine::Element&, engine::Bundle&) {
         return std::make_unique<mainScript>(std::make_unique<GameTableHost>());

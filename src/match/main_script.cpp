@@ -78,6 +78,8 @@ void mainScript::ChangeMyRod() { table().cue.ChangeMyRod(); }
 void mainScript::LevelGameOver() { table().flow.LevelGameOver(); }
 void mainScript::OnReLive() { table().flow.OnReLive(); }
 void mainScript::OnRePlay() { onClickStartGameBtn(); }
+void mainScript::InGloveHole() { table().props.InGloveHole(); }
+void mainScript::UseDestroyBall(bool isGuide) { table().props.UseDestroyBall(isGuide); }
 void mainScript::SetGuideline2(int angel) { table().guide.SetGuideline2(angel); }
 
 Vec3 mainScript::GetBallScreenPos(int name) const {

@@ -44,6 +44,8 @@ public:
     void OnReLive();
     void OnRePlay();
     void OnNextLevel() { onClickStartGameBtn(); }
+    void InGloveHole();
+    void UseDestroyBall(bool isGuide);
     void SetGuideline2(int angel);
     /// In pixels from the screen's bottom left.
     engine::Vec3 GetBallScreenPos(int name) const;

@@ -1,6 +1,7 @@
 // What the table needs of the screens and services above it.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,30 @@ enum PictureMessage : int {
     kEightOnBreak
 };
 
+/// The placement of the video that pays for an undo.
+inline constexpr const char* kUndoVideo = "revive_video";
+/// The answer to the undo offer: whether it was accepted, and whether the cue ball goes back too.
+using BackStepCallback = engine::Callback<bool, bool>;
+
+/// The side of the display that keeps a level's goal and budget, and ends the level. It closes with the display.
+class LevelDisplay : public engine::Tracked {
+public:
+    /// One more goal ball is done.
+    virtual void SetConditionNum() = 0;
+    /// Scores a ball of a gold level, by its number.
+    virtual void SetGoldPointText(int goldIndex) = 0;
+    /// Charges a shot.
+    virtual void SetLastCount(bool isWhiteHole, bool isGold) = 0;
+    /// Charges a timed level's scratch, in seconds.
+    virtual void LoopTime2(int param) = 0;
+    /// These two leave the redrawing to RefreshCount.
+    virtual void AddLastCount(int value) = 0;
+    virtual void AddTime(int value) = 0;
+    virtual void RefreshCount() = 0;
+    /// No ball is left.
+    virtual void ShowWinUI() = 0;
+};
+
 /// The heads-up display of one rack.
 class MatchDisplay : public BaseSprite {
 public:
@@ -43,16 +68,8 @@ public:
     /// Whether one of these two is on the screen.
     virtual bool isShowingMessage() const = 0;
 
-    // A level's goal and budget are the display's to keep.
-    virtual void SetGameMode(GAME_MODE /*modeType*/, const LevelInfo& /*levelInfo*/) {}
-    virtual void SetConditionNum() {}
-    virtual void SetGoldPointText(int /*goldIndex*/) {}
-    virtual void SetLastCount(bool /*isWhiteHole*/, bool /*isGold*/) {}
-    virtual void LoopTime2(int /*param*/) {}
-    virtual void AddLastCount(int /*value*/) {}
-    virtual void AddTime(int /*value*/) {}
-    virtual void RefreshCount() {}
-    virtual void ShowWinUI() {}
+    /// Turns the display into a level's.
+    virtual LevelDisplay& SetGameMode(GAME_MODE modeType, std::shared_ptr<const LevelInfo> levelInfo) = 0;
 };
 
 /// The rest of the game, as the table sees it.
@@ -62,10 +79,11 @@ public:
 
     virtual MatchDisplay& openDisplay(mainScript& main) = 0;
     virtual engine::Handle<BaseSprite> openHome(mainScript& main) = 0;
+    virtual engine::Handle<BaseSprite> openUndoOffer(mainScript& main, BackStepCallback answer) = 0;
     virtual void openVersusResult(mainScript& main, TURN winner) = 0;
     virtual void openLevelMap(mainScript& /*main*/) {}
 
-    /// A level's balls and table are in place: time for its collectibles and, unless it is forced, its tutorial.
+    /// A level's balls and table are in place: time for its tutorial, unless it is forced.
     virtual void onLevelRacked(const LevelInfo& /*level*/, bool /*forced*/) {}
     /// Reports an action to the tutorial; true when it completed the step that is showing.
     virtual bool completeTutorialStep(int /*kind*/, const std::string& /*value*/) { return false; }

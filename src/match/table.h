@@ -16,8 +16,10 @@
 #include "match/legacy/legacy_menu.h"
 #include "match/opponent/level_auto_aim.h"
 #include "match/opponent/opponent.h"
+#include "match/props/level_props.h"
 #include "match/rules/rack.h"
 #include "match/rules/referee.h"
+#include "match/rules/undo.h"
 #include "match/seams.h"
 #include "match/setup/cameras.h"
 #include "match/setup/furniture.h"
@@ -61,10 +63,16 @@ struct Table {
     void tellDisplay(Method method, Args&&... args) {
         if (gameui) std::invoke(method, *gameui, std::forward<Args>(args)...);
     }
+    /// The same for its level side.
+    template <class Method, class... Args>
+    void tellLevel(Method method, Args... args) {
+        if (level) std::invoke(method, *level, args...);
+    }
 
     mainScript& main;
     TableHost& host;
     engine::Handle<MatchDisplay> gameui;
+    engine::Handle<LevelDisplay> level;
 
     TableSettings settings;
     TableStats stats;
@@ -90,6 +98,8 @@ public:
     RackSetup setup{*this};
     MatchFlow flow{*this};
     Referee referee{*this};
+    Undo undo{*this};
+    LevelProps props{*this};
     Opponent opponent{*this};
     LevelAutoAim autoAim{*this};
     BallIndicators indicators{*this};

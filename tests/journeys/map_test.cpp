@@ -87,9 +87,10 @@ TEST_F(Map, BoostersAreBoughtChosenAndUsedUpByTheLevel) {
     EXPECT_EQ(textAt("LevelIntoUI/item1/num"), "1");
 
     press("LevelIntoUI/view/goBtn");
-    EXPECT_THAT(openScreenNames(), ElementsAre("GameUI"));
+    EXPECT_THAT(openScreenNames(), ElementsAre("GameUI", "LevelConditionUI"));
     EXPECT_EQ(playtest::table().series.levelInfo->LevelID, 2);
-    EXPECT_TRUE(LevelStaticData::get().PropertyGoldRod && LevelStaticData::get().PropertyGlove);
+    EXPECT_TRUE(LevelStaticData::get().PropertyGoldRod);
+    EXPECT_EQ(LevelStaticData::get().collectList.size(), 1) << "the glove";
     EXPECT_EQ(user().GetItemNum(ItemId::kGoldenCue), 0);
     EXPECT_EQ(user().GetItemNum(ItemId::kGlove), 1);
     EXPECT_EQ(timesReported("pve_Tool_pre", 2), 2);

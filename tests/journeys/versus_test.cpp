@@ -116,6 +116,7 @@ TEST_F(Versus, AnEarlyEightLosesARungAndPaysNothing) {
     launchOnRung(3);
     breakOff();
     potByTouch(*player, match::kEight);
+    press("BackStepUI/bg");
     player->wait(1);
     closePopupsOver("PVPResultUI");
 

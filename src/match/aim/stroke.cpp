@@ -21,6 +21,7 @@ void Stroke::hitTheBall(double shotPower) {
     constexpr double kSpeedAtFullPower = 100;
     if (table_.play.bGameOver) return;
 
+    table_.undo.remember();
     // A quick player can be ready before the balls are released after a re-spot.
     table_.balls.setAllBallKinematic(false);
     const int aimedAt = table_.cueBall.launch(table_.guide.updateGuide(), kSpeedAtFullPower * shotPower);

@@ -79,7 +79,11 @@ const Ball* BallSet::findOnTable(int number) const {
 }
 
 const Ball* BallSet::FindLevelBallsByIndexActive(int lookTarget) const {
-    if (const Ball* named = findOnTable(lookTarget)) return named;
+    const Ball* named = findOnTable(lookTarget);
+    return named ? named : firstOnTable();
+}
+
+const Ball* BallSet::firstOnTable() const {
     const auto first = std::ranges::find_if(ballsArray, &Ball::onTable);
     return first == ballsArray.end() ? nullptr : &*first;
 }

@@ -45,6 +45,7 @@ public:
     /// One of the scene's own.
     const Ball& numbered(int number) const { return pool_.at(number - 1); }
     const Ball* findOnTable(int number) const;
+    const Ball* firstOnTable() const;
     /// The ball of that number, or else the first that is on the table.
     const Ball* FindLevelBallsByIndexActive(int lookTarget) const;
     /// Where the scene had a ball when the game started.

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/timers.h"
 #include "engine/physics/physics.h"
+#include "framework/levels/level_static_data.h"
 #include "match/balls/pockets.h"
 #include "match/measures.h"
 #include "match/rules/rules.h"
@@ -22,6 +23,8 @@ constexpr double kHardContact = 15;
 constexpr double kTwirl = 10, kTwirlLostPerStep = 0.1;
 /// Draw and follow: the push per step at full power and spin, and how it fades.
 constexpr double kSpinPush = 2, kSpinKeptPerStep = 0.94;
+/// How much stronger the spin item makes them.
+constexpr double kSpinItemFactor = 1.5;
 
 /// The indexes of the balls that the break pushes, to open the rack.
 std::array<int, 4> breakForceArray(GAME_MODE mode) {
@@ -116,7 +119,9 @@ void CueBall::fixedUpdate() {
 
     if (flight_.spinApply) {
         double& spin = table_.aim.spinValues.y;
-        ball_.body->addImpulse(flight_.cueBallHitVector * table_.stroke.strikePowerVal() * kSpinPush * spin);
+        const bool boosted = KV::Scripts::module::Game::LevelStaticData::get().PropertyRotate != 0;
+        const double push = boosted && !table_.play.aiPlaying ? kSpinPush * kSpinItemFactor : kSpinPush;
+        ball_.body->addImpulse(flight_.cueBallHitVector * table_.stroke.strikePowerVal() * push * spin);
         spin *= kSpinKeptPerStep;
     }
 }

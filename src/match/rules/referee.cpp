@@ -25,7 +25,7 @@ void Referee::update() {
         return table_.flow.scheduleGameOverWithNotif();
     if (table_.play.ballIsStanding || !ballsHaveStopped()) return;
     table_.play.ballIsStanding = true;
-    onBallStand();
+    table_.undo.CheckShowBackStep() ? table_.undo.offer() : onBallStand();
 }
 
 bool Referee::ballsHaveStopped() {
@@ -73,8 +73,8 @@ void Referee::holesTriggerOnEnter(const Ball& ball) {
     table_.play.aiPlaying ? table_.opponent.countPot() : void(++table_.stats.totalBallsPocketed);
 
     if (rack.isLevel()) {
-        if (table_.series.isLevelOf(LevelType::Gold)) table_.tellDisplay(&MatchDisplay::SetGoldPointText, ball.number);
-        table_.tellDisplay(&MatchDisplay::SetConditionNum);
+        if (table_.series.isLevelOf(LevelType::Gold)) table_.tellLevel(&LevelDisplay::SetGoldPointText, ball.number);
+        table_.tellLevel(&LevelDisplay::SetConditionNum);
     } else if (ball.number == kEight && rack.isFirstPole) {
         UiTimers::get().once(kEightMessageDelay, {this, &Referee::announceEightOnBreak});
     }
@@ -85,13 +85,12 @@ void Referee::announceEightOnBreak() { table_.flow.showPicture(kEightOnBreak); }
 void Referee::onBallStand() {
     Rack& rack = table_.rack;
     Play& play = table_.play;
-    if (rack.isLevel() && rack.ballsPottedCount == int(table_.balls.all().size())) {
-        table_.tellDisplay(&MatchDisplay::ShowWinUI);
-        play.bGameOver = true;
-    }
+    table_.props.UseGlove();
+    endClearedLevel();
     if (play.bGameOver) return;
 
     countCombo();
+    if (rack.isLevel()) table_.props.placeDue();
     table_.aim.resetSpinControl();
     rack.shot.cueBallPotted ? table_.cueBall.resetCueBallToStart() : table_.cueBall.rest();
 
@@ -111,6 +110,12 @@ void Referee::onBallStand() {
     rack.isFirstPole = false;
     if (rack.gameMode == GAME_MODE::PRACTICE) play.canRePlaceCueBall = true;
     prepareNextStroke();
+}
+
+void Referee::endClearedLevel() {
+    if (!table_.rack.isLevel() || table_.play.bGameOver || table_.balls.firstOnTable()) return;
+    table_.flow.LevelGameOver();
+    table_.tellLevel(&LevelDisplay::ShowWinUI);
 }
 
 void Referee::countCombo() {
@@ -170,11 +175,11 @@ void Referee::chargeLevelBudget(const Verdict& verdict) {
     const Series& series = table_.series;
     const bool charged = !table_.rack.isFirstPole;
     if (series.isLevelOf(LevelType::Normal) && (verdict.ballInHand || charged)) {
-        table_.tellDisplay(&MatchDisplay::SetLastCount, verdict.ballInHand, false);
+        table_.tellLevel(&LevelDisplay::SetLastCount, verdict.ballInHand, false);
     }
     if (series.isLevelOf(LevelType::Time) && verdict.ballInHand)
-        table_.tellDisplay(&MatchDisplay::LoopTime2, kScratchSeconds);
-    if (series.isLevelOf(LevelType::Gold) && charged) table_.tellDisplay(&MatchDisplay::SetLastCount, false, true);
+        table_.tellLevel(&LevelDisplay::LoopTime2, kScratchSeconds);
+    if (series.isLevelOf(LevelType::Gold) && charged) table_.tellLevel(&LevelDisplay::SetLastCount, false, true);
 }
 
 void Referee::prepareNextStroke() {
@@ -184,7 +189,7 @@ void Referee::prepareNextStroke() {
     rack.isLevel() && !table_.series.isLevelOf(LevelType::Gold) ? table_.autoAim.aim() : table_.aim.doAutoTarget();
 
     play.aiPlaying = Device::get().keepScreenAwake = false;
-    if (!play.bTossDone) return;
+    if (!play.bTossDone || play.bGameOver) return;
     if (rack.computersTurn()) return table_.opponent.aiStart();
     if (play.bBallInHand) {
         table_.tellDisplay(&MatchDisplay::SetActive, false);

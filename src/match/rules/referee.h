@@ -21,6 +21,8 @@ public:
     void holesTriggerOnEnter(const Ball& ball);
     /// Judges the stroke, and hands the table to whoever plays next.
     void onBallStand();
+    /// A level with no ball left on the table is won, however they went.
+    void endClearedLevel();
 
 private:
     bool ballsHaveStopped();

@@ -43,7 +43,7 @@ void MatchFlow::closeDisplay() {
 void MatchFlow::InitGameUI() {
     closeDisplay();
     table_.gameui = &table_.host.openDisplay(table_.main);
-    if (table_.series.levelInfo) table_.gameui->SetGameMode(GAME_MODE::Level, *table_.series.levelInfo);
+    if (table_.series.levelInfo) table_.level = &table_.gameui->SetGameMode(GAME_MODE::Level, table_.series.levelInfo);
 }
 
 void MatchFlow::beginRack() {
@@ -113,14 +113,20 @@ void MatchFlow::openVersusResult() {
     closeDisplay();
 }
 
-void MatchFlow::scheduleGameOverWithNotif() {
+void MatchFlow::stopPlay() {
     table_.play.bGameOver = true;
-    table_.cancelPendingCalls();
-    Device::get().keepScreenAwake = false;
+    table_.undo.withdraw();
     table_.hand.putDown();
     table_.cue.hide();
     table_.guide.showGuideWithType(GUIDE_TYPE::NO);
+    table_.stroke.showPowerMeter(false);
     table_.tellDisplay(&MatchDisplay::SetActive, false);
+}
+
+void MatchFlow::scheduleGameOverWithNotif() {
+    stopPlay();
+    table_.cancelPendingCalls();
+    Device::get().keepScreenAwake = false;
 
     scheduledFunctionAfterNotif = {this, &MatchFlow::gameCompleteEvent};
     if (!table_.gameui || !table_.gameui->isShowingMessage()) onNotificationComplete();
@@ -148,17 +154,24 @@ void MatchFlow::playGameWinSoundInvoke() {
 }
 
 void MatchFlow::LevelGameOver() {
+    // A relive goes on from here, with the cue ball in hand if it is now.
+    const bool inHand = table_.play.bBallInHand;
     table_.indicators.stopHighlights();
-    table_.play.bGameOver = true;
+    stopPlay();
+    table_.play.bBallInHand = inHand;
 }
 
 void MatchFlow::OnReLive() {
     constexpr int kExtraShots = 1, kExtraSeconds = 40;
     if (!table_.series.levelInfo) return;
-    if (table_.series.isLevelOf(LevelType::Normal)) table_.tellDisplay(&MatchDisplay::AddLastCount, kExtraShots);
-    if (table_.series.isLevelOf(LevelType::Time)) table_.tellDisplay(&MatchDisplay::AddTime, kExtraSeconds);
-    table_.tellDisplay(&MatchDisplay::RefreshCount);
+    if (table_.series.isLevelOf(LevelType::Normal)) table_.tellLevel(&LevelDisplay::AddLastCount, kExtraShots);
+    if (table_.series.isLevelOf(LevelType::Time)) table_.tellLevel(&LevelDisplay::AddTime, kExtraSeconds);
+    table_.tellLevel(&LevelDisplay::RefreshCount);
     table_.play.bGameOver = false;
+
+    table_.cue.cueDistance = 0;
+    if (table_.undo.declineUnanswered()) return;
+    table_.play.bBallInHand ? table_.hand.goToBallInHand() : table_.showTurnControls();
 }
 
 void MatchFlow::pauseGameFunction() {

@@ -43,6 +43,8 @@ private:
     void doToss();
     void onNotificationComplete();
     void gameStartAfterToss();
+    /// Ends play, and takes away all that a human plays with.
+    void stopPlay();
     void openVersusResult();
     void gameCompleteEvent();
     void playGameWinSoundInvoke();

@@ -63,9 +63,7 @@ void RackSetup::onClickPlayAgainBtn() {
 
 void RackSetup::startNewGame() {
     table_.cue.loadModels();
-    for (const auto& collectible : LevelStaticData::get().collectList) {
-        if (collectible) collectible->destroy();
-    }
+    table_.props.reset();
     LevelStaticData::ResetData();
     table_.series.racksPlayed = 0;
     table_.series.playersRackWonArray = {};
@@ -77,6 +75,7 @@ void RackSetup::clearTable() {
     table_.cancelPendingCalls();
     table_.flow.reset();
     table_.referee.reset();
+    table_.undo.reset();
     table_.indicators.reset();
     table_.aim.reset();
     table_.play = {};
@@ -177,6 +176,7 @@ void RackSetup::setUpLevel() {
     }
     table_.cueBall.placeNear(cueBallSpot);
     table_.autoAim.beginLevel(level);
+    table_.props.beginLevel(level);
     table_.host.onLevelRacked(level, !manager.LevelName.empty());
 }
 

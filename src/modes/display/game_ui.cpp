@@ -6,11 +6,16 @@
 #include "engine/ui/list.h"
 #include "framework/levels/level_static_data.h"
 #include "framework/player/user_data.h"
-#include "framework/screen/coming_soon.h"
+#include "framework/screen/layer_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "match/table.h"
+#include "modes/results/exit_game_ui.h"
 #include "modes/shared/contestants.h"
+#include "modes/shared/reports.h"
+#include "modes/versus/pve_rule_ui.h"
 #include "modes/versus/pvp_rule_ui.h"
+#include "native/sdk_manager.h"
+#include "screens/home/setting_ui.h"
 #include "screens/shop/bag_ui.h"
 
 namespace KV::Scripts::module::Game {
@@ -18,8 +23,9 @@ using namespace engine;
 namespace {
 
 constexpr int kClosed = 0, kOpen = 1;
-/// The page of "c2" with only the player's own card.
+/// The pages of "c2" with only the player's own card, and with a level's title.
 constexpr int kAlone = 2;
+constexpr int kLevelTitle = 1;
 
 }  // namespace
 
@@ -27,7 +33,6 @@ GameUI::GameUI() { createUIAsync("GameUI", "GameUI", {this, &GameUI::OnUIComplet
 
 void GameUI::OnUIComplete() {
     ui::Group& view = *mainView;
-    for (const auto& marker : view.at<ui::Group>("buffList").children()) marker->visible = false;
     showEffect("PVETitle/effect", "FX_Daojishi_Tip");
 
     view.at("ballBtn").onClick.add({this, &GameUI::ShowBallThumb});
@@ -38,8 +43,7 @@ void GameUI::OnUIComplete() {
     view.at("setView/exitBTN").onClick.add({this, &GameUI::OnExit});
     view.at("ruleBtn").onClick.add([] { openScreen<PVPRuleUI>(); });
     view.at("bagBtn").onClick.add({this, &GameUI::OpenBag});
-    view.at("itemBtn").onClick.add([] { comingSoon("ItemView"); });
-    view.at("setView/setBtn").onClick.add([] { comingSoon("SettingUI"); });
+    view.at("setView/setBtn").onClick.add({this, &GameUI::ResetSetView});
 
     for (const char* name :
          {"powerBarBg", "powerSlider", "dirBar", "backBtn", "ruleBtn", "itemBtn", "bagBtn", "ballBtn"}) {
@@ -50,6 +54,7 @@ void GameUI::OnUIComplete() {
 
 void GameUI::AddEvents() {
     listen("GameUIDispose", {this, &GameUI::OnDispose});
+    listen("InGloveHole", {this, &GameUI::InGloveHole});
     listen(EventSet::REFRESH_EQUIPINFO, {this, &GameUI::OnChangeRod});
 }
 
@@ -58,12 +63,38 @@ void GameUI::SetMainScript(mainScript& value) {
     slider.emplace(*mainView, value);
     dirBar.emplace(*mainView, value);
     _joystick.emplace(*mainView, value);
+    items_.emplace(*mainView, value);
     showPlayers();
     playMusic(&SoundConfig::BallBGM);
 }
 
+match::LevelDisplay& GameUI::SetGameMode(GAME_MODE /*modeType*/, std::shared_ptr<const LevelInfo> levelInfo) {
+    for (const char* name : {"tip", "win", "fail"}) mainView->at(name).visible = false;
+    mainView->at("ruleBtn").onClick.set([] { openScreen<PVERuleUI>(); });
+    mainView->controller("c2").setPage(kLevelTitle);
+
+    LevelSide* level = &level_.emplace(*this, *main, std::move(levelInfo));
+    listen("UseItem", {level, &LevelSide::UseItem});
+    listen("ReLive", {level, &LevelSide::OnRelive});
+    listen("RePlay", {main.get(), &mainScript::OnRePlay});
+    listen("AddLevel", {level, &LevelSide::OnAddLevel});
+    listen("NextLevel", {level, &LevelSide::OnNextLevel});
+    return *level;
+}
+
+void GameUI::closePopups() {
+    _joystick->RemoveEvents();
+    for (const char* panel : {"c1", "c4", "c5"}) mainView->controller(panel).setPage(kClosed);
+
+    const ui::Group& layer = *mainView->parent();
+    for (const auto& open : LayerManager::getInst().openScreens()) {
+        if (open.screen && layer.indexOf(*open.screen->mainView) > layer.indexOf(*mainView)) open.screen->dispose();
+    }
+}
+
 void GameUI::dispose() {
     MatchDisplay::dispose();
+    if (level_) level_->close();
     if (slider) slider->close();
     if (dirBar) dirBar->close();
     if (_joystick) _joystick->RemoveEvents();
@@ -156,7 +187,14 @@ void GameUI::OpenBag() {
 
 void GameUI::ShowSetView() {
     playEffect(&SoundConfig::NorBtn);
-    mainView->controller("c4").setPage(kOpen);
+    SDKManager::ShowInterstitial("pause");
+    reportAd("pause");
+    openScreen<SettingUI>(Action(this, &GameUI::OnExit));
+}
+
+void GameUI::ResetSetView() {
+    ResetSetView2();
+    openScreen<SettingUI>();
 }
 
 void GameUI::ResetSetView2() {
@@ -166,7 +204,7 @@ void GameUI::ResetSetView2() {
 
 void GameUI::OnExit() {
     ResetSetView2();
-    BackToLoginUI();
+    openScreen<ExitGameUI>(main->table().series.levelInfo, *this);
 }
 
 void GameUI::OnDispose() {

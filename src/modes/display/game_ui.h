@@ -10,6 +10,8 @@
 #include "modes/display/aim_scroller.h"
 #include "modes/display/joystick.h"
 #include "modes/display/power_slider.h"
+#include "modes/items/item_panel.h"
+#include "modes/level/level_side.h"
 
 namespace KV::Scripts::module::Game {
 
@@ -19,6 +21,7 @@ public:
     GameUI();
 
     void SetMainScript(mainScript& value);
+    match::LevelDisplay& SetGameMode(GAME_MODE modeType, std::shared_ptr<const LevelInfo> levelInfo) override;
     void dispose() override;
 
     void SetActive(bool value) override;
@@ -31,6 +34,10 @@ public:
     void ShowMidMsg(const std::string& msg, engine::Action onEnd) override;
     void ShowMidMsg2(int msg, engine::Action onEnd) override;
     bool isShowingMessage() const override;
+
+    int combo() const { return comboNum; }
+    /// Closes its own panels, and every popup that was opened over it.
+    void closePopups();
 
     /// The ways out of the match; the table closes the display.
     void BackToLoginUI() { main->quitToMainMenu(true); }
@@ -47,9 +54,11 @@ private:
     void ResetController();
     void OpenBag();
     void ShowSetView();
+    void ResetSetView();
     void ResetSetView2();
     void OnExit();
     void OnDispose();
+    void InGloveHole() { main->InGloveHole(); }
     void OnChangeRod() { main->ChangeMyRod(); }
 
     engine::Handle<mainScript> main;
@@ -57,6 +66,9 @@ private:
     std::optional<PowerSlider> slider;
     std::optional<AimScroller> dirBar;
     std::optional<Joystick> _joystick;
+    std::optional<ItemPanel> items_;
+    /// Only in levels.
+    std::optional<LevelSide> level_;
     /// Pots in a row, less one: the first starts a run but is no combo yet.
     int comboNum = -1;
 };

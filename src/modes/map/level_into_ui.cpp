@@ -1,7 +1,5 @@
 #include "modes/map/level_into_ui.h"
 
-#include <fmt/core.h>
-
 #include <array>
 
 #include "engine/core/strings.h"
@@ -16,9 +14,10 @@
 #include "framework/tables/csv_loader.h"
 #include "framework/tools/math_util.h"
 #include "match/main_script.h"
+#include "modes/items/ad_long_line_ui.h"
+#include "modes/level/level_tally.h"
 #include "modes/map/enter_level_ui.h"
 #include "modes/shared/reports.h"
-#include "native/sdk_manager.h"
 #include "screens/shop/money_screen.h"
 
 namespace KV::Scripts::module::Game {
@@ -26,23 +25,7 @@ using namespace engine;
 
 namespace {
 
-/// By LevelInfo::Extra.
-constexpr std::array OtheerLevelCondition{
-    "无",
-    "剩余杆数不少于{0}杆",
-    "母球不进洞",
-    "母球进洞小于{0}次",
-    "连击数不少于{0}次",
-    "剩余时间不少于{0}秒",
-    "收集{0}个特殊物数",
-};
-
 const LevelManager& levelManager() { return sceneObject("LevelManager").require<LevelManager>(); }
-
-std::string goalOf(const LevelInfo& level) {
-    if (level.LevelCondition == LevelInfo::kPotBalls) return fmt::format("进球数{}", level.LevelConditionNum);
-    return level.LevelType == LevelInfo::kShots ? "无条件通关" : "剩余杆数0";
-}
 
 }  // namespace
 
@@ -99,11 +82,9 @@ void LevelIntoUI::OnUIComplete() {
 }
 
 void LevelIntoUI::showGoals() {
-    mainView->at("conditionTxt").setText(goalOf(*levelInfo));
+    mainView->at("conditionTxt").setText(goalText(*levelInfo));
     // The layout's own text is for gold levels.
-    if (levelInfo->LevelType == LevelInfo::kGold && levelInfo->OtheerLevelConditionNum == 0) return;
-    const char* extra = OtheerLevelCondition.at(levelInfo->OtheerLevelCondition);
-    mainView->at("otherTxt").setText(fmt::format(fmt::runtime(extra), levelInfo->OtheerLevelConditionNum));
+    if (!isPlayedForScore(*levelInfo)) mainView->at("otherTxt").setText(extraText(*levelInfo, true));
 }
 
 void LevelIntoUI::showRewards() {
@@ -166,7 +147,7 @@ void LevelIntoUI::buy(const Booster& booster) {
 
 void LevelIntoUI::onGo() {
     playEffect(&SoundConfig::NorBtn);
-    passRepairGate();
+    offerLongLine({this, &LevelIntoUI::passRepairGate}, true, levelInfo->LevelID);
 }
 
 void LevelIntoUI::passRepairGate() {

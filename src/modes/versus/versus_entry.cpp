@@ -1,12 +1,11 @@
 #include "modes/versus/versus_entry.h"
 
 #include "framework/player/user_data.h"
-#include "framework/screen/coming_soon.h"
 #include "framework/screen/layer_manager.h"
 #include "match/table.h"
+#include "modes/items/ad_long_line_ui.h"
 #include "modes/shared/reports.h"
 #include "modes/versus/pvp_begin_ui.h"
-#include "native/sdk_manager.h"
 
 namespace KV::Scripts::module::Game {
 using namespace engine;
@@ -35,20 +34,12 @@ void IntoPVP(mainScript& main, const Handle<BaseSprite>& opener) {
                                   }});
 }
 
-void offerLongLine(const Action& startMatch) {
-    constexpr int kFirstLevelOffered = 6;
-    if (UserData::GetInstance().level >= kFirstLevelOffered && SDKManager::IsAdReady("dj_mfzs")) {
-        comingSoon("AdLongLineUI");
-    }
-    startMatch();
-}
-
 }  // namespace
 
 void enterVersus(mainScript& main, Handle<BaseSprite> opener) {
     if (Presentation::get().screen) return;
     const Action startMatch(&main, [&main, opener] { IntoPVP(main, opener); });
-    UserData::GetInstance().CheckEquipBeforeEnterLevel([startMatch] { offerLongLine(startMatch); });
+    UserData::GetInstance().CheckEquipBeforeEnterLevel([startMatch] { offerLongLine(startMatch, false, 0); });
 }
 
 }  // namespace KV::Scripts::module::Game

@@ -1,0 +1,16 @@
+// The player's way through the levels.
+#pragma once
+
+class mainScript;
+
+namespace KV::Scripts::module::Game {
+
+/// Stores the stars of the chosen level, and moves the choice on to the newest one unless an older level of the newest
+/// chapter was won. A forced level leaves no trace.
+void recordWin(int stars);
+
+/// From a result screen: the entry dialog of the newest level if that is the choice, or else the map.
+void goToNextLevel(mainScript& main);
+void goToLevelMap(mainScript& main);
+
+}  // namespace KV::Scripts::module::Game

@@ -1,0 +1,112 @@
+#include "modes/results/gold_level_ui.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "framework/levels/level_static_data.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/tables/csv_loader.h"
+#include "modes/shared/ads.h"
+
+namespace KV::Scripts::module::Game {
+using namespace engine;
+namespace {
+
+enum Page { kBeforeSpin, kSpun, kFirstSpin, kClaimed };
+
+/// The wheel runs from X1 to X9; a free spin gives the first few, and a video the rest.
+constexpr int kBestMultiplier = 9, kBestFreeMultiplier = 3;
+
+}  // namespace
+
+int goldForScore(int score) {
+    constexpr int kPointsPerStep = 100;
+    constexpr float kPercent = 100;
+    const int steps = score / kPointsPerStep;
+    for (const CoinLevelCSV& row : CSVLoader::GetCSV<CoinLevelCSV>()) {
+        if (steps < row.down || steps >= row.up) continue;
+        const float growth = float(steps - row.down) / float(row.grow);
+        return int(float(row.coin) * (float(row.growRatio) * growth / kPercent + 1));
+    }
+    return 0;
+}
+
+GoldLevelUI::GoldLevelUI(mainScript& table) : WonLevelResult(table) {
+    createUIAsync("ResultUI", "GoldLevelUI", {this, &GoldLevelUI::OnUIComplete});
+}
+
+void GoldLevelUI::OnUIComplete() {
+    constexpr int kStars = 3;
+    listen("GoldWinUIDispose", {this, &GoldLevelUI::dispose});
+    wheel().setVirtual(true);
+    wheel().itemRenderer = [](int index, ui::Group& cell) { cell.at("txt").setText(fmt::format("X{}", index + 1)); };
+    wheel().setCount(kBestMultiplier);
+    showScore(LevelStaticData::get().GoldPoint);
+
+    view().at("getBtn").onClick.add({this, [this] { BeginScrollList(1, kBestFreeMultiplier); }});
+    view().at("adBtn").onClick.add({this, &GoldLevelUI::OnShowAd});
+    view().at("btn").onClick.add({this, &GoldLevelUI::OnNextLevel});
+    recordResult(kStars);
+}
+
+void GoldLevelUI::showScore(int score) {
+    view().at("point").setText(std::to_string(score));
+    view().at("worth").setText(std::to_string(goldForScore(scale * LevelStaticData::get().GoldPoint)));
+}
+
+void GoldLevelUI::OnShowAd() {
+    offerVideo(kVideo, [screen = Handle<GoldLevelUI>(this), id = LevelID] {
+        reportVideo(id);
+        if (!screen || screen->isClaimed()) return;
+        screen->view().at("adBtn").visible = false;
+        screen->BeginScrollList(kBestFreeMultiplier + 1, kBestMultiplier);
+    });
+}
+
+void GoldLevelUI::BeginScrollList(int least, int most) {
+    constexpr double kWhirlEvery = 0.2, kSpinTime = 1.2;
+    constexpr int kWhirls = 5;
+    playEffect(&SoundConfig::Slots);
+    if (view().controller("c1").page() == kBeforeSpin) view().controller("c1").setPage(kFirstSpin);
+    // A claim now would throw the spin away.
+    clearTimer({this, &GoldLevelUI::showClaimButton});
+    view().at("btn").visible = false;
+
+    whirl();
+    doNum(kWhirlEvery, kWhirls, {this, &GoldLevelUI::whirl});
+    doOnce(kSpinTime, {this, [this, least, most] { stopAt(Random::get().between(least, most)); }});
+}
+
+void GoldLevelUI::whirl() {
+    constexpr int kItemsPerWhirl = 6;
+    wheel().scrollTo(0, false, true);
+    wheel().scrollTo(kItemsPerWhirl, true, true);
+}
+
+void GoldLevelUI::stopAt(int multiplier) {
+    constexpr double kTimeToConsiderVideo = 3;
+    scale = multiplier;
+    showScore(LevelStaticData::get().GoldPoint * scale);
+    // The pointer is at the middle of three cells, so the one before the multiplier's comes first.
+    wheel().scrollTo(0, false, true);
+    wheel().scrollTo((scale - 2 + kBestMultiplier) % kBestMultiplier, true, true);
+    view().transition("landed").play();
+
+    const bool first = view().controller("c1").page() == kFirstSpin;
+    view().controller("c1").setPage(kSpun);
+    first ? doOnce(kTimeToConsiderVideo, {this, &GoldLevelUI::showClaimButton}) : showClaimButton();
+}
+
+void GoldLevelUI::OnNextLevel() {
+    const int gold = goldForScore(scale * LevelStaticData::get().GoldPoint);
+    playEffect(&SoundConfig::Receive);
+    claimOf(gold)();
+    logInfo("获得金币{}", gold);
+}
+
+void GoldLevelUI::onClaimed() { view().at("getBtn").visible = false; }
+
+void GoldLevelUI::showWaysOn() { view().controller("c1").setPage(kClaimed); }
+
+}  // namespace KV::Scripts::module::Game

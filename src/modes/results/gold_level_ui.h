@@ -1,0 +1,35 @@
+// The result of a gold level: a wheel multiplies the score, and the coin table turns that into gold.
+#pragma once
+
+#include "engine/ui/list.h"
+#include "modes/results/level_result.h"
+
+namespace KV::Scripts::module::Game {
+
+class GoldLevelUI : public WonLevelResult {
+public:
+    explicit GoldLevelUI(mainScript& table);
+
+private:
+    void OnUIComplete();
+    void OnShowAd();
+    /// Spins to a multiplier between these two.
+    void BeginScrollList(int least, int most);
+    void whirl();
+    void stopAt(int multiplier);
+    void showClaimButton() { view().at("btn").visible = true; }
+    void showScore(int score);
+    void OnNextLevel();
+    void onClaimed() override;
+    void showWaysOn() override;
+
+    engine::ui::List& wheel() const { return view().at<engine::ui::List>("list"); }
+
+    /// The multiplier.
+    int scale = 2;
+};
+
+/// What a score is worth, once multiplied.
+int goldForScore(int score);
+
+}  // namespace KV::Scripts::module::Game

@@ -1,0 +1,74 @@
+#include "modes/results/level_result.h"
+
+#include <fmt/core.h>
+
+#include "framework/levels/level_static_data.h"
+#include "framework/player/user_data.h"
+#include "match/table.h"
+#include "modes/level/campaign.h"
+#include "modes/shared/reports.h"
+#include "native/sdk_manager.h"
+
+namespace KV::Scripts::module::Game {
+using namespace engine;
+
+LevelResult::LevelResult(mainScript& table) : main(&table), LevelID(table.table().series.levelInfo->LevelID) {}
+
+void LevelResult::showOwedAchievement() {
+    LevelStaticData& match = LevelStaticData::get();
+    if (const int id = std::exchange(match.GetAchievementID, 0)) {
+        UserData::GetInstance().popups->openAchievement(id, match.AchievementIsLevelUp);
+    }
+}
+
+void LevelResult::BackToMainUI() {
+    EventManager::GetInstance().DispatchEvent("GameUIDispose");
+    dispose();
+    goToLevelMap(*main);
+}
+
+void WonLevelResult::recordResult(int stars) {
+    stars_ = stars;
+    UserData::GetInstance().UseEquip();
+    reportLevel(fmt::format("pve_{}Star", stars), LevelID);
+    EventManager::GetInstance().DispatchEvent("AddLevel", stars);
+    showOwedAchievement();
+
+    showGold();
+    view().at("level").setText(fmt::format("第 {} 关", LevelID));
+    view().at("adBtn").visible = SDKManager::IsAdReady(kVideo);
+    view().at("nextBtn").visible = mainView->at("backBtn").visible = false;
+    view().at("nextBtn").onClick.add({this, &WonLevelResult::IntoPVE});
+    mainView->at("backBtn").onClick.add({this, &WonLevelResult::BackToMainUI});
+}
+
+void WonLevelResult::reportVideo(int levelId) {
+    reportAd(kVideo);
+    reportLevel("pve_Ad_end", levelId);
+}
+
+Action WonLevelResult::claimOf(int gold) {
+    return [claimed = claimed_, screen = Handle<WonLevelResult>(this), gold] {
+        if (std::exchange(*claimed, true)) return;
+        UserData::GetInstance().AddGold(gold);
+        if (screen) screen->celebrate();
+    };
+}
+
+void WonLevelResult::celebrate() {
+    constexpr double kCoinsScale = 100, kTimeToWatch = 1.5;
+    for (const char* button : {"btn", "adBtn"}) view().at(button).visible = false;
+    showEffect("view/goldLoader/3DLoader", "Gold", kCoinsScale);
+    view().transition("t0").play({this, &WonLevelResult::showGold});
+    onClaimed();
+    doOnce(kTimeToWatch, {this, [this] {
+                              view().at("nextBtn").visible = mainView->at("backBtn").visible = true;
+                              showWaysOn();
+                          }});
+}
+
+void WonLevelResult::showGold() { view().at("goldCom/gold").setText(UserData::GetInstance().GetGoldStr()); }
+
+void WonLevelResult::IntoPVE() { EventManager::GetInstance().DispatchEvent("NextLevel", stars_); }
+
+}  // namespace KV::Scripts::module::Game

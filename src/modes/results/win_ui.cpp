@@ -1,0 +1,67 @@
+#include "modes/results/win_ui.h"
+
+#include "framework/levels/level_static_data.h"
+#include "framework/sound/sound_manager.h"
+#include "modes/shared/ads.h"
+
+namespace KV::Scripts::module::Game {
+using namespace engine;
+namespace {
+
+constexpr int kClaimedPage = 1;
+/// Of "otherAward".
+constexpr int kNotPaidPage = 2;
+
+}  // namespace
+
+WinUI::WinUI(const LevelInfo& levelInfo, mainScript& table, bool extraMet)
+    : WonLevelResult(table),
+      level_(LevelStaticData::get().levels->LevelArr.at(levelInfo.LevelID - 1)),
+      otherComplete(extraMet) {
+    createUIAsync("ResultUI", "WinUI", {this, &WinUI::OnUIComplete});
+}
+
+void WinUI::OnUIComplete() {
+    listen("WinUIDispose", {this, &WinUI::dispose});
+    playEffect(&SoundConfig::LevelWin);
+    showEffect("view/FX_jiesuan_winner", "FX_jiesuan_winner").at("position/Star/star3").setActive(otherComplete);
+    showAwards();
+    view().at("btn").onClick.add({this, &WinUI::OnBtn});
+    view().at("adBtn").onClick.add({this, &WinUI::OnAdBtn});
+    recordResult(otherComplete ? 3 : 2);
+    showResultInterstitial("level_win");
+}
+
+void WinUI::showAwards() {
+    constexpr float kBonusPerCollectible = 0.1f;
+    const float factor = float(LevelStaticData::get().CollectNum) * kBonusPerCollectible + 1;
+    award_ = float(LevelStaticData::GetAwardGoldNum(level_.normalOutput)) * factor;
+    view().at("award/gold").setText(std::to_string(int(award_)));
+
+    auto& other = view().at<ui::Group>("otherAward");
+    if (otherComplete) otherAward_ = LevelStaticData::GetAwardGoldNum(level_.additionalOutput);
+    other.at("gold").setText(otherComplete ? std::to_string(otherAward_) : "");
+    if (!otherComplete || level_.additionalOutput.empty()) other.controller("c1").setPage(kNotPaidPage);
+}
+
+void WinUI::OnBtn() {
+    playEffect(&SoundConfig::Receive);
+    claimOf(int(award_) + otherAward_)();
+}
+
+void WinUI::OnAdBtn() {
+    playEffect(&SoundConfig::Receive);
+    const Handle<ui::Widget> shown = &view().at("award/gold");
+    offerVideo(kVideo,
+               [claim = claimOf(2 * int(award_) + otherAward_), shown, doubled = int(2 * award_), id = LevelID] {
+                   if (shown) shown->setText(std::to_string(doubled));
+                   reportVideo(id);
+                   claim();
+               });
+}
+
+void WinUI::onClaimed() { view().controller("c1").setPage(kClaimedPage); }
+
+void WinUI::showWaysOn() { playEffect(&SoundConfig::NorBtn); }
+
+}  // namespace KV::Scripts::module::Game

@@ -1,0 +1,29 @@
+// The result of a shot or timed level that was won: its stars and its gold, which a video doubles.
+#pragma once
+
+#include "framework/levels/level_info.h"
+#include "framework/levels/levels.h"
+#include "modes/results/level_result.h"
+
+namespace KV::Scripts::module::Game {
+
+class WinUI : public WonLevelResult {
+public:
+    WinUI(const LevelInfo& levelInfo, mainScript& table, bool extraMet);
+
+private:
+    void OnUIComplete();
+    void showAwards();
+    void OnBtn();
+    void OnAdBtn();
+    void onClaimed() override;
+    void showWaysOn() override;
+
+    const Level& level_;
+    bool otherComplete;
+    /// The level's gold, raised by the collectibles; and that for the extra condition, 0 if it was missed.
+    float award_ = 0;
+    int otherAward_ = 0;
+};
+
+}  // namespace KV::Scripts::module::Game
