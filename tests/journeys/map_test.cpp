@@ -1,8 +1,9 @@
-#include "engine/audio/audio_source.h"
+#include "engine/audio/audio.h"
 #include "framework/levels/level_static_data.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/tables/csv_loader.h"
 #include "journeys/hub_journey.h"
+#include "match/main_script.h"
 #include "playtest/table_play.h"
 
 using namespace engine;
@@ -110,6 +111,51 @@ TEST_F(Map, ABoosterThatIsNotPaidForIsNeverUsed) {
     EXPECT_FALSE(LevelStaticData::get().PropertyGoldRod);
     EXPECT_EQ(user().GetItemNum(ItemId::kGoldenCue), 0);
     EXPECT_EQ(user().gold, 10);
+}
+
+TEST_F(Map, LeavingTheFirstLevelUntaughtOpensTheMapAlone) {
+    launch();
+    playtest::settle(*player);
+    std::vector<std::string> heard;
+    Audio::get().onPlay.add([&](const Sound& sound) { heard.push_back(sound.clip->name()); });
+    // The tutorial's overlay may cover the display's own button.
+    playtest::table().main.BackToEnterLevel();
+    Audio::get().onPlay.clear();
+    EXPECT_THAT(heard, Contains(SoundManager::Instance().SoundConfig.UIBGM));
+
+    player->wait(4);
+    EXPECT_THAT(openScreenNames(), ElementsAre("EnterLevelUI"));
+    EXPECT_EQ(timesReported("pve_Number", 1), 1);
+    press(icon(1));
+    press("LevelIntoUI/view/goBtn");
+    EXPECT_THAT(openScreenNames(), Contains("GameUI"));
+}
+
+TEST_F(Map, GoldMarkersFollowTheLevelsOnEveryPage) {
+    openMap({});
+    const auto& levels = LevelStaticData::get().levels->LevelArr;
+    for (int first = 0; first < std::ssize(levels); first += 10) {
+        press(fmt::format("EnterLevelUI/cityList/{}", first / 20));
+        press(fmt::format("EnterLevelUI/point{}", first % 20 / 10 + 1));
+        for (int level = first; level < first + 10; ++level) {
+            EXPECT_EQ(widget(icon(level % 20 + 1) + "/goldTag").has_value(),
+                      levels[level].levelType == LevelInfo::kGold)
+                << level;
+        }
+    }
+}
+
+TEST_F(Map, ALaterLevelStartsAfterTheVideoOfferAndIsLeftThroughTheSettings) {
+    openMap({{"LevelData", kMidway}});
+    press(icon(12));
+    EXPECT_EQ(textAt("LevelIntoUI/view/levelNum"), "32");
+    press("LevelIntoUI/view/goBtn");
+    press("AdLongLineUI/view/skipBtn");
+    EXPECT_EQ(playtest::table().series.levelInfo->LevelID, 32);
+
+    player->wait(6);
+    for (const char* step : {"GameUI/backBtn", "SettingUI/view/exitBtn", "ExitGameUI/btn"}) press(step);
+    EXPECT_THAT(openScreenNames(), ElementsAre("EnterLevelUI"));
 }
 
 }  // namespace

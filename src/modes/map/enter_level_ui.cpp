@@ -40,10 +40,7 @@ std::vector<int> starsIn(int chapter) {
     return chapter <= newestChapter() ? UserData::GetInstance().LevelData[chapter] : std::vector<int>();
 }
 
-bool isGoldLevel(int level) {
-    const auto& levels = LevelStaticData::get().levels->LevelArr;
-    return level < std::ssize(levels) && levels[level].levelType == LevelInfo::kGold;
-}
+bool isGoldLevel(int level) { return LevelStaticData::get().levels->LevelArr.at(level).levelType == LevelInfo::kGold; }
 
 }  // namespace
 
