@@ -76,6 +76,7 @@ void RackSetup::clearTable() {
     table_.flow.reset();
     table_.referee.reset();
     table_.undo.reset();
+    table_.props.reset();
     table_.indicators.reset();
     table_.aim.reset();
     table_.play = {};

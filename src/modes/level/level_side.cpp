@@ -62,11 +62,14 @@ void LevelSide::UseItem() {
 }
 
 /// What a won level shows is what it was judged on, whatever the balls still rolling pick up.
+void LevelSide::countFeats() {
+    if (phase_ != Phase::Playing) return;
+    tally_.bestCombo = std::max(tally_.bestCombo, display_.combo());
+    tally_.collected = LevelStaticData::get().CollectNum;
+}
+
 void LevelSide::RefreshCount() {
-    if (phase_ == Phase::Playing) {
-        tally_.bestCombo = std::max(tally_.bestCombo, display_.combo());
-        tally_.collected = LevelStaticData::get().CollectNum;
-    }
+    countFeats();
     showLevelTitle(display_.mainView->at<ui::Group>("PVETitle"), *levelInfo, tally_, phase_ == Phase::Won);
 }
 
@@ -132,7 +135,7 @@ void LevelSide::ShowWinUI() {
 }
 
 void LevelSide::end(Phase outcome) {
-    RefreshCount();
+    countFeats();
     phase_ = outcome;
     RefreshCount();
     display_.clearTimer({this, &LevelSide::LoopTime});

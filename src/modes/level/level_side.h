@@ -36,6 +36,7 @@ private:
     enum class Phase { Playing, Failed, Won };
 
     bool isTimed() const { return levelInfo->LevelType == LevelInfo::kTimed; }
+    void countFeats();
     void startClock();
     void LoopTime();
     void countScratch(const std::string& message);

@@ -59,7 +59,7 @@ void GoldLevelUI::OnShowAd() {
     offerVideo(kVideo, [screen = Handle<GoldLevelUI>(this), id = LevelID] {
         reportVideo(id);
         if (!screen || screen->isClaimed()) return;
-        screen->view().at("adBtn").visible = false;
+        screen->withdrawVideo();
         screen->BeginScrollList(kBestFreeMultiplier + 1, kBestMultiplier);
     });
 }

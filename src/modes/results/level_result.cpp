@@ -36,7 +36,7 @@ void WonLevelResult::recordResult(int stars) {
 
     showGold();
     view().at("level").setText(fmt::format("第 {} 关", LevelID));
-    view().at("adBtn").visible = SDKManager::IsAdReady(kVideo);
+    if (!SDKManager::IsAdReady(kVideo)) withdrawVideo();
     view().at("nextBtn").visible = mainView->at("backBtn").visible = false;
     view().at("nextBtn").onClick.add({this, &WonLevelResult::IntoPVE});
     mainView->at("backBtn").onClick.add({this, &WonLevelResult::BackToMainUI});

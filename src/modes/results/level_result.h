@@ -31,6 +31,7 @@ protected:
     engine::ui::Group& view() const { return mainView->at<engine::ui::Group>("view"); }
     /// Wears the cue, has the stars stored, and sets up all that both layouts have.
     void recordResult(int stars);
+    void withdrawVideo() const { view().controller("video").setPage(1); }
     static void reportVideo(int levelId);
 
     /// Pays, unless the screen's gold has been claimed already. The callback works even after the screen has gone.
