@@ -30,6 +30,8 @@ Game::Game(EngineOptions options, Settings settings)
     connectPlayerPopups();
     ServiceAddresses::get().resourceServer = settings_.resourceServer;
     ServiceAddresses::get().timeService = settings_.timeService;
+    ServiceAddresses::get().scoreService = settings_.scoreService;
+    ServiceAddresses::get().links = settings_.links;
     desktop::answerOfflineServices();
     Scene::get().load(kFirstScene);
 }

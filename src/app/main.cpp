@@ -9,6 +9,7 @@
 #include "app/game.h"
 #include "engine/audio/audio.h"
 #include "engine/core/device.h"
+#include "engine/io/links.h"
 #include "engine/render/window.h"
 
 namespace {
@@ -44,6 +45,7 @@ void play(const std::filesystem::path& dataFolder, app::Settings settings) {
                    std::move(settings));
     window.emplace(WindowOptions{.title = kTitle});
     Audio::get().openDevice();
+    Links::get().launcher = launchOnDesktop;
 
     const Device& device = Device::get();
     for (Pacer pacer; !device.quitRequested;) {

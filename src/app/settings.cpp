@@ -75,7 +75,7 @@ Settings Settings::read(const fs::path& file) {
 
     if (const auto given = object.find("links"); given != object.end()) {
         if (!given->is_object()) reader.refuse("links", "must be an object");
-        Links& links = settings.links;
+        OutsideLinks& links = settings.links;
         reader.fill({{"site", {&links.site, Kind::Link}},
                      {"socialPage", {&links.socialPage, Kind::Link}},
                      {"microblog", {&links.microblog, Kind::Link}},

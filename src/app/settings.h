@@ -4,13 +4,15 @@
 //         "channel": "common",
 //         "resourceServer": "https://...", "timeService": "https://...", "promoService": "https://...",
 //         "scoreService": "https://...", "scoreSecret": "...",
-//         "links": {"site": "https://...", "socialPage": "app://...", "microblog": "...", "videoChannel": "...",
+//         "links": {"site": "https://...", "socialPage": "...", "microblog": "...", "videoChannel": "...",
 //                   "freeEdition": "...", "paidEdition": "...", "moreGames": "..."}
 //     }
 #pragma once
 
 #include <filesystem>
 #include <string>
+
+#include "framework/service_addresses.h"
 
 namespace app {
 
@@ -28,17 +30,7 @@ struct Settings {
     std::string promoService;
     std::string scoreSecret;
 
-    /// Where the menus' outside links lead.
-    struct Links {
-        std::string site;
-        std::string socialPage;
-        std::string microblog;
-        std::string videoChannel;
-        /// Store pages.
-        std::string freeEdition;
-        std::string paidEdition;
-        std::string moreGames;
-    } links;
+    OutsideLinks links;
 };
 
 /// The game's folder under the user's XDG data folder.

@@ -5,9 +5,23 @@
 
 #include "engine/core/service.h"
 
+/// Where the menus' outside links lead. One that engine::Links would not open has no button.
+struct OutsideLinks {
+    std::string site;
+    std::string socialPage;
+    std::string microblog;
+    std::string videoChannel;
+    /// Store pages.
+    std::string freeEdition;
+    std::string paidEdition;
+    std::string moreGames;
+};
+
 /// Base addresses without a closing slash. A request to a service that has none is a bare path, which cannot leave
 /// the machine.
 struct ServiceAddresses : engine::Service<ServiceAddresses> {
     std::string resourceServer;
     std::string timeService;
+    std::string scoreService;
+    OutsideLinks links;
 };

@@ -91,5 +91,6 @@ Vec3 mainScript::GetBallScreenPos(int name) const {
 void mainScript::quitToMainMenu(bool initLoginUI) { table().flow.quitToMainMenu(initLoginUI); }
 void mainScript::BackToLoginUI() { table().flow.BackToLoginUI(); }
 void mainScript::BackToEnterLevel() { table().flow.BackToEnterLevel(); }
+void mainScript::openLegacyMenus() { table().menu.open(); }
 
 void mainScript::GetServerTime() { startRoutine(LoginTime::requestServerTime()); }

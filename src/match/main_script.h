@@ -55,6 +55,9 @@ public:
     void BackToLoginUI();
     void BackToEnterLevel();
 
+    /// For the home screen, which then closes itself; their back button opens a new one.
+    void openLegacyMenus();
+
     /// Each new home screen asks, so that a new day is noticed.
     void GetServerTime();
 

@@ -37,11 +37,9 @@ std::pair<int, std::string_view> targetOf(const Rack& rack) {
     }
 }
 
-/// The canvas lies above every screen, so the panel must step back by itself for a popup. The display leaves the
-/// table's middle to the finger, and whatever is modal does not.
-bool tableIsCovered() { return ui::Stage::get().hitTest(Vec2(Device::get().screenSize) / 2.0f) != nullptr; }
-
 }  // namespace
+
+bool tableIsCovered() { return ui::Stage::get().hitTest(Vec2(Device::get().screenSize) / 2.0f) != nullptr; }
 
 std::string formatInGameTime(int seconds) { return fmt::format("{}:{:02}", seconds / 60, seconds % 60); }
 

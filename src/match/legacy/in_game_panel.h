@@ -14,6 +14,10 @@ namespace match {
 
 struct Table;
 
+/// The canvas lies above every screen, so what it shows in a match must step back by itself for a popup. The display
+/// leaves the table's middle to the finger, and whatever is modal does not.
+bool tableIsCovered();
+
 /// "m:ss"
 std::string formatInGameTime(int seconds);
 

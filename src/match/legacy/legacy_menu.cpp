@@ -5,11 +5,17 @@
 #include <cmath>
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/timers.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/package.h"
 #include "engine/ui/stage.h"
 #include "framework/resources/ui_package_loader.h"
 #include "framework/screen/layer_manager.h"
+#include "framework/sound/sound_manager.h"
+#include "match/legacy/menu_canvas.h"
+#include "match/legacy/screens/match_screens.h"
+#include "match/legacy/screens/player_screens.h"
 #include "match/table.h"
 
 namespace match {
@@ -66,19 +72,68 @@ LegacyMenu::LegacyMenu(Table& table) : TablePart(table) {
     canvas_->fillParent();
     canvas_->at(kOkButton).onClick.add({&table.hand, &BallInHand::onClickPlaceCueOkBtn});
     panel_.emplace(table, canvas_->at<ui::Group>("AllParent/InGame/Panel"));
+    menus_ = std::make_unique<MenuCanvas>(table, canvas_->at<ui::Group>("AllParent"));
 }
+
+LegacyMenu::~LegacyMenu() = default;
 
 void LegacyMenu::showOkButton(bool shown) { canvas_->at(kOkButton).visible = shown; }
 
+void LegacyMenu::open() {
+    open_ = true;
+    curScreen = prevScreen = kMainMenu;
+    screenToGoAfterMenuAnim.reset();
+    btnAnimValue = gameNamePos = 1;
+    btnAnimTarget = 0;
+    gameNameIn();
+    menus_->update();
+}
+
+void LegacyMenu::close() {
+    open_ = false;
+    menus_->update();
+}
+
+bool LegacyMenu::isLegacyMatch() const { return open_ || !(table_.rack.isLevel() || table_.series.isLadderMatch()); }
+
+bool LegacyMenu::hasOwnPowerMeter() const {
+    return isLegacyMatch() && table_.settings.controlMode[table_.rack.currentTurn] != CONTROLS::DRAG_CUE;
+}
+
+bool LegacyMenu::admitStartRequest() {
+    if (auto* names = dynamic_cast<NameScreen*>(menus_->shownScreen())) return names->checkNames();
+    close();
+    return true;
+}
+
 void LegacyMenu::switchScreen(const std::string& targetScreen) {
     if (targetScreen == kMainMenu) table_.flow.closeDisplay();
+    prevScreen = curScreen;
+    requestScreen(targetScreen);
+}
+
+void LegacyMenu::requestScreen(const std::string& targetScreen) {
+    leaveScreen();
+    screenToGoAfterMenuAnim = targetScreen;
+    targetScreen == kMainMenu ? gameNameIn() : gameNameOut();
+}
+
+void LegacyMenu::doThisAfterAnim(Action action) {
+    leaveScreen();
+    whatToDoAfterMenuAnim = std::move(action);
+}
+
+void LegacyMenu::leaveScreen() {
     if (btnAnimValue == 1) btnAnimValue = 0;
     btnAnimTarget = 1;
-    prevScreen = curScreen;
-    screenToGoAfterMenuAnim = targetScreen;
 }
 
 void LegacyMenu::updateMenuSystem() {
+    animateSwitch();
+    menus_->update();
+}
+
+void LegacyMenu::animateSwitch() {
     constexpr double kStartsAfter = 0.5, kSmoothTime = 0.15, kNearlyOut = 0.05, kNearlyIn = 0.003;
     const double deltaTimeCustom = Clock::get().realDelta();
     if (Scene::get().timeSinceLoad() < kStartsAfter) return;
@@ -91,6 +146,7 @@ void LegacyMenu::updateMenuSystem() {
         return;
     }
     btnAnimValue = btnAnimTarget;
+    if (whatToDoAfterMenuAnim) GameTimers::get().once(0, std::exchange(whatToDoAfterMenuAnim, {}));
     if (!screenToGoAfterMenuAnim) return;
     curScreen = *std::exchange(screenToGoAfterMenuAnim, std::nullopt);
     btnAnimTarget = 0;
@@ -101,13 +157,20 @@ void LegacyMenu::showPause() {
     pauseStatsText = table_.series.racksSelected > 0 ? fmt::format("Rack: {}\n", table_.series.racksPlayed + 1) : "";
     if (!rack.isSolo()) pauseStatsText += "Player:  " + table_.settings.playerNames[rack.currentTurn];
     pauseStatsText += modeLineOf(rack, table_.stats);
-    switchScreen("Pause");
+    open_ = true;
+    switchScreen(kPause);
 }
 
 void LegacyMenu::showResult(bool newBestScore) {
     const bool solo = table_.rack.isSolo();
     result = solo ? soloResult(table_.rack, table_.stats, newBestScore) : matchResult(table_.series);
-    switchScreen(solo ? "GameOverSolo" : "GameOver");
+    open_ = true;
+    switchScreen(solo ? GameOverSoloScreen::kName : GameOverScreen::kName);
+}
+
+void LegacyMenu::playButtonClickSound() {
+    logInfo("点击通用按钮");
+    table_.sounds.playSoundFX(SoundManager::Instance().SoundConfig.NorBtn);
 }
 
 void LegacyMenu::onRoomEnabledToggle(bool value) {

@@ -33,6 +33,7 @@ void MatchFlow::reset() {
 void MatchFlow::InitLoginUI() {
     constexpr float kUnitsHigh = 1080;
     ui::Stage::get().setContentScale(kUnitsHigh);
+    table_.menu.close();
     loginui = table_.host.openHome(table_.main);
 }
 
@@ -111,6 +112,7 @@ void MatchFlow::endRack(TURN winner) {
 void MatchFlow::openVersusResult() {
     table_.host.openVersusResult(table_.main, table_.series.gameWinner);
     closeDisplay();
+    table_.menu.close();
 }
 
 void MatchFlow::stopPlay() {

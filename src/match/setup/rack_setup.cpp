@@ -53,6 +53,7 @@ void showLook(const Ball& ball, GAME_MODE mode) {
 }  // namespace
 
 void RackSetup::onClickStartGameBtn() {
+    if (!table_.menu.admitStartRequest()) return;
     table_.settings.savePlayersData();
     startNewGame();
 }

@@ -8,6 +8,7 @@
 #include "framework/player/user_data.h"
 #include "framework/screen/layer_manager.h"
 #include "framework/sound/sound_manager.h"
+#include "match/legacy/screens/info_screens.h"
 #include "match/table.h"
 #include "modes/results/exit_game_ui.h"
 #include "modes/shared/contestants.h"
@@ -41,7 +42,7 @@ void GameUI::OnUIComplete() {
     view.at("backBtn").onClick.add({this, &GameUI::ShowSetView});
     view.at("setView/bg").onClick.add({this, &GameUI::ResetSetView2});
     view.at("setView/exitBTN").onClick.add({this, &GameUI::OnExit});
-    view.at("ruleBtn").onClick.add([] { openScreen<PVPRuleUI>(); });
+    view.at("ruleBtn").onClick.add({this, &GameUI::showRules});
     view.at("bagBtn").onClick.add({this, &GameUI::OpenBag});
     view.at("setView/setBtn").onClick.add({this, &GameUI::ResetSetView});
 
@@ -120,6 +121,8 @@ void GameUI::SetActive(bool value) {
     for (const Handle<ui::Widget>& control : turnControls_) {
         if (control) control->visible = value;
     }
+    if (main && main->table().menu.hasOwnPowerMeter())
+        mainView->at("powerBarBg").visible = mainView->at("powerSlider").visible = false;
     if (value && _joystick) _joystick->ResetThumb();
 }
 
@@ -185,8 +188,16 @@ void GameUI::OpenBag() {
     openScreen<BagUI>(*main);
 }
 
+void GameUI::showRules() {
+    match::Table& table = main->table();
+    if (!table.menu.isOpen()) return void(openScreen<PVPRuleUI>());
+    table.flow.pauseGameFunction();
+    table.menu.switchScreen(match::RulesScreen::kName);
+}
+
 void GameUI::ShowSetView() {
     playEffect(&SoundConfig::NorBtn);
+    if (main->table().menu.isLegacyMatch()) return main->table().flow.pauseGameFunction();
     SDKManager::ShowInterstitial("pause");
     reportAd("pause");
     openScreen<SettingUI>(Action(this, &GameUI::OnExit));

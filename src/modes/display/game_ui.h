@@ -53,6 +53,7 @@ private:
     void ShowBallThumb();
     void ResetController();
     void OpenBag();
+    void showRules();
     void ShowSetView();
     void ResetSetView();
     void ResetSetView2();

@@ -3,28 +3,38 @@
 #include <fmt/core.h>
 
 #include "engine/ui/image.h"
+#include "engine/ui/package.h"
 #include "framework/levels/level_static_data.h"
 #include "framework/player/user_data.h"
+#include "match/legacy/avatars.h"
 #include "match/table.h"
 
 namespace KV::Scripts::module::Game {
 using namespace engine;
 
 void showContestants(ui::Group& view, const mainScript& main, std::string_view secondName) {
-    const auto showAvatar = [&](const char* loader, int avatar) {
-        view.at<ui::Loader>(loader).setPicture("Icon", fmt::format("H{}", avatar));
+    const auto show = [&](std::string_view label, const char* loader, const std::string& name, auto portrait) {
+        view.at(label).setText(name);
+        view.at<ui::Loader>(loader).setPicture(std::move(portrait));
     };
+    const auto icon = [](int avatar) { return ui::Packages::get().picture("Icon", fmt::format("H{}", avatar)); };
+    const match::Table& table = main.table();
+    const match::TableSettings& legacy = table.settings;
+
     const UserData& user = UserData::GetInstance();
-    view.at("myName").setText(user.myName.empty() ? "我" : user.myName);
-    showAvatar("myHeadIcon", user.myHeadIcon);
+    if (table.menu.isOpen()) {
+        show("myName", "myHeadIcon", legacy.playerNames[PLAYER_1], match::portraitOf(legacy, PLAYER_1));
+    } else {
+        show("myName", "myHeadIcon", user.myName.empty() ? "我" : user.myName, icon(user.myHeadIcon));
+    }
 
     // Only the ladder draws an opponent; any other second player is the one set up in the legacy menus.
     const LevelStaticData& opponent = LevelStaticData::get();
-    const match::Table& table = main.table();
-    const bool drawn = table.series.isLadderMatch() && opponent.PlayerHeadIcon != 0;
-    view.at(secondName).setText(drawn ? opponent.playerName : table.settings.playerNames[PLAYER_2]);
-    showAvatar("playerHeadIcon",
-               drawn ? opponent.PlayerHeadIcon : table.settings.chosenAvatar[PLAYER_2] % UserData::kAvatars + 1);
+    if (table.menu.isOpen() || !table.series.isLadderMatch() || opponent.PlayerHeadIcon == 0) {
+        show(secondName, "playerHeadIcon", legacy.playerNames[PLAYER_2], match::portraitOf(legacy, PLAYER_2));
+    } else {
+        show(secondName, "playerHeadIcon", opponent.playerName, icon(opponent.PlayerHeadIcon));
+    }
 }
 
 void showTitles(ui::Group& view) {

@@ -22,8 +22,9 @@ void IntoPVP(mainScript& main, const Handle<BaseSprite>& opener) {
     reportVersusEntry();
     main.setGameMode(int(GAME_MODE::EIGHT_BALL));
     main.setModeType(int(MODE_TYPE::SINGLE_PLAYER));
-    // A longer match chosen in the legacy menus would not count for the ladder.
+    // Whatever was chosen in the legacy menus, the ladder is climbed on equal terms.
     main.table().series.racksSelected = 0;
+    main.table().series.aiDifficulty = AI_DIFFICULTY::MEDIUM;
 
     PVPBeginUI& screen = openScreen<PVPBeginUI>(main);
     Presentation::get().screen = &screen;

@@ -155,7 +155,8 @@ void LoginUI::OnPVPGame() {
 
 void LoginUI::openClassicMenus() {
     playEffect(&SoundConfig::NorBtn);
-    comingSoon("MainMenu");
+    main->openLegacyMenus();
+    dispose();
 }
 
 void LoginUI::OpenShop() {

@@ -1,0 +1,307 @@
+// The legacy menus, by touch from the home screen.
+#include "engine/core/clock.h"
+#include "engine/core/device.h"
+#include "engine/io/links.h"
+#include "engine/io/prefs.h"
+#include "framework/player/user_data.h"
+#include "framework/service_addresses.h"
+#include "journeys/table_journey.h"
+
+namespace {
+using namespace engine;
+using namespace testing;
+using KV::Scripts::module::Game::UserData;
+
+const std::string kCanvas = "Canvas/AllParent/";
+
+class Classic : public TableJourney {
+protected:
+    static std::string screen() { return table().menu.curScreen; }
+    static std::string pathOf(const std::string& child) { return kCanvas + screen() + "/" + child; }
+    static bool shows(const std::string& child) { return widget(pathOf(child)).has_value(); }
+    static std::string textOf(const std::string& child) { return widget(pathOf(child)).value().text; }
+    static int stored(const char* key) { return Prefs::get().getInt(key, -1); }
+
+    /// Waits for the switch of screens that may follow.
+    void tapPath(const std::string& path) {
+        ASSERT_THAT(ask("tap " + path), HasSubstr(R"("ok":true)")) << path;
+        player->wait(1.2);
+    }
+    /// Each on the screen that shows by then.
+    void tap(const std::vector<std::string>& children) {
+        for (const std::string& child : children) tapPath(pathOf(child));
+    }
+    void type(const std::string& field, const std::string& text) {
+        tap({field});
+        ask("type " + text);
+        player->frame();
+    }
+
+    /// As a player who has been here before.
+    void openMenus(playtest::DriverOptions options = {}) {
+        options.prefs.insert({{"playerNames0", "Ann"}, {"userSelControlDone", 1}});
+        launchAtHome(std::move(options));
+        tapPath("LoginUI/classicBtn");
+    }
+    void start(const std::vector<std::string>& choices) {
+        tap(choices);
+        tap({"BG/StartBtn"});
+        ASSERT_TRUE(awaitTurn());
+    }
+    void playRack() {
+        for (Bot bot(*player); bot.awaitTurn();) bot.playStroke();
+        player->wait(1);
+    }
+
+    void expectOnlyHome() {
+        EXPECT_THAT(playtest::openScreenNames(), ElementsAre("LoginUI"));
+        EXPECT_EQ(Clock::get().timeScale, 1);
+        for (const auto& each : playtest::visibleWidgets())
+            EXPECT_FALSE(each.path.starts_with("Canvas") && (each.tappable || !each.text.empty())) << each.path;
+    }
+};
+
+TEST_F(Classic, EveryRuleSetStartsPausesResumesAndIsLeft) {
+    using enum GAME_MODE;
+    using enum MODE_TYPE;
+    const struct {
+        std::vector<std::string> choices;
+        GAME_MODE mode;
+        MODE_TYPE type;
+        size_t balls;
+        const char* pauseText;
+    } cases[] = {
+        {{"BG/TimeTrial"}, TIME_TRIAL, SOLO, 16, "Playing Time Trial\nBest Score: 0"},
+        {{"BG/Matrix"}, MATRIX, SOLO, 16, "Playing Matrix Mode\nBest Score: 0"},
+        {{"BG/Practice"}, PRACTICE, SOLO, 16, "Playing Practice Mode\nRack: 1"},
+        {{"BG/EightBall", "BG/SinglePlayer"},
+         EIGHT_BALL,
+         SINGLE_PLAYER,
+         16,
+         "Player:  Ann\nTarget Ball:  Table is Open"},
+        {{"BG/UKEightBall", "BG/TwoPlayer"},
+         UK_EIGHT_BALL,
+         TWO_PLAYER,
+         16,
+         "Player:  Ann\nTarget Ball:  Table is Open"},
+        {{"BG/Snooker", "BG/Reds10", "BG/TwoPlayer"}, SNOOKER, TWO_PLAYER, 17, "Player:  Ann"},
+        {{"BG/NineBall", "BG/TwoPlayer", "BG/Group/Rack2"},
+         NINE_BALL,
+         TWO_PLAYER,
+         10,
+         "Rack: 1\nPlayer:  Ann\nNext Ball:  1"},
+    };
+    openMenus();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.choices.front());
+        EXPECT_THAT(playtest::openScreenNames(), IsEmpty());
+        start(c.choices);
+        EXPECT_EQ(table().rack.gameMode, c.mode);
+        EXPECT_EQ(table().rack.modeType, c.type);
+        EXPECT_EQ(playtest::ballsOnTable().size(), c.balls);
+
+        // With the ball in hand the pause button is the canvas's, and afterwards the display's.
+        tap({"PauseBtn"});
+        EXPECT_EQ(textOf("BG/Stats"), c.pauseText);
+        EXPECT_EQ(Clock::get().timeScale, 0);
+        tap({"BG/ResumeBtn", "OkBtn/Btn"});
+        EXPECT_EQ(Clock::get().timeScale, 1);
+        tapPath("GameUI/backBtn");
+        tap({"BG/QuitBtn", "BG/Buttons/Btn1"});
+        EXPECT_EQ(screen(), "Pause");
+        tap({"BG/QuitBtn", "BG/Buttons/Btn2"});
+        expectOnlyHome();
+        tapPath("LoginUI/classicBtn");
+    }
+    tap({"BackBtn"});
+    expectOnlyHome();
+}
+
+TEST_F(Classic, ABestOfThreeAndAFrameReachTheirResultsAndTheStatsSurvive) {
+    openMenus();
+    const int gold = UserData::GetInstance().gold;
+    start({"BG/NineBall", "BG/SinglePlayer", "BG/Group/Rack1", "BG/Group/ForSinglePlayer/Ai0"});
+    EXPECT_EQ(table().series.aiDifficulty, AI_DIFFICULTY::EASY);
+    int racks = 1;
+    for (playRack(); textOf("BG/Frame/title") != "Game Complete"; playRack()) {
+        ASSERT_EQ(textOf("BG/Frame/title"), fmt::format("Rack {} Complete", racks++));
+        tap({"BG/PlayAgainBtn"});
+    }
+    const bool won = table().series.gameWinner == PLAYER_1;
+    EXPECT_EQ(textOf("BG/RackText"), won ? fmt::format("2 - {}", racks - 2) : fmt::format("{} - 2", racks - 2));
+    EXPECT_TRUE(shows(won ? "BG/Player0/Winner/Crown" : "BG/Player1/Winner/Crown"));
+    tap({"BG/LeaveBtn"});
+
+    start({"BG/Snooker", "BG/Reds3", "BG/TwoPlayer", "BG/Group/Rack0"});
+    playRack();
+    EXPECT_EQ(textOf("BG/Frame/title"), "Game Complete");
+    EXPECT_EQ(UserData::GetInstance().gold, gold);
+    tap({"BG/LeaveBtn"});
+
+    start({"BG/TimeTrial"});
+    arrange({{0, {5, 0}}, {1, {10, 0}}, {2, {0, 10}}});
+    strike(90, 0.15);
+    player->wait(255);
+    EXPECT_EQ(textOf("BG/BestScore"), "<color=#f90>NEW</color> BEST SCORE: 250");
+
+    openMenus();
+    tap({"BG/Dock/StatsBtn"});
+    EXPECT_EQ(textOf("BG/PlayedVsCPU/title"), std::to_string(racks));
+    EXPECT_EQ(textOf("BG/PlayedVsHuman/title"), "1");
+    EXPECT_EQ(textOf("BG/TimeTrialBest/title"), "250");
+    tap({"BG/ResetStatsBtn", "BG/Buttons/Btn2"});
+    EXPECT_EQ(textOf("BG/TimeTrialBest/title"), "0");
+    EXPECT_EQ(textOf("BG/TimePlayed/title"), "- -");
+}
+
+TEST_F(Classic, OneRackAgainstTheComputerEndsOnTheLadderWhoseMatchesAreAlwaysMedium) {
+    openMenus();
+    start({"BG/EightBall", "BG/SinglePlayer", "BG/Group/ForSinglePlayer/Ai2"});
+    playRack();
+    player->wait(6);
+    ASSERT_THAT(playtest::openScreenNames(), Contains("PVPResultUI"));
+    EXPECT_FALSE(table().menu.isOpen());
+    tapPath("PVPResultUI/backBtn");
+    expectOnlyHome();
+
+    tapPath("LoginUI/classicBtn");
+    tap({"BG/NineBall", "BG/SinglePlayer", "BG/Group/Rack2", "BackBtn", "BackBtn", "BackBtn"});
+    tapPath("LoginUI/eightBallBtn");
+    player->wait(1);
+    ASSERT_TRUE(awaitTurn());
+    EXPECT_TRUE(table().series.isLadderMatch());
+    EXPECT_EQ(table().series.aiDifficulty, AI_DIFFICULTY::MEDIUM);
+    EXPECT_FALSE(shows("PauseBtn"));
+    tap({"OkBtn/Btn"});
+    tapPath("GameUI/backBtn");
+    EXPECT_EQ(screen(), "InGame");
+}
+
+TEST_F(Classic, ANewcomerChoosesControlsAndMustGiveAName) {
+    launchAtHome();
+    tapPath("LoginUI/classicBtn");
+    tap({"BG/NineBall", "BG/TwoPlayer", "BG/Control1", "BG/ContinueBtn", "BG/StartBtn"});
+    EXPECT_EQ(stored("controlMode1"), int(CONTROLS::POWER_FLICK));
+    EXPECT_TRUE(shows("BG/Group/Player0/Error"));
+    EXPECT_FALSE(shows("BG/Group/Player1/Error"));
+    tap({"BG/StartBtn"});
+    EXPECT_EQ(textOf("BG/Message"), "PLEASE ENTER THE PLAYER NAMES.");
+    EXPECT_FALSE(shows("BG/Buttons/Btn2"));
+    tap({"BG/Buttons/OkBtn"});
+    type("BG/Group/Player0/Name/title", "Ann ");
+    EXPECT_FALSE(shows("BG/Group/Player0/Error"));
+
+    tap({"BG/Group/Player1/AvatarBtn", "BG/Avatar0"});
+    EXPECT_THAT(textOf("BG/Message"), StartsWith("THIS AVATAR IS ALREADY CHOSEN"));
+    tap({"BG/Buttons/OkBtn", "BG/Avatar2", "BG/Group/Player1/CueBtn", "BG/Cue4", "BG/StartBtn"});
+    EXPECT_EQ(screen(), "InGame");
+    EXPECT_EQ(Prefs::get().getString("playerNames0"), "Ann");
+    EXPECT_EQ(Prefs::get().getString("playerNames1"), "Emily") << "a default name follows its avatar";
+    EXPECT_EQ(stored("chosenAvatar1"), 2);
+    EXPECT_EQ(stored("selectedCue1"), 4);
+}
+
+TEST_F(Classic, EachSettingIsStoredAsItChanges) {
+    openMenus();
+    tap({"BG/Dock/SettingsBtn"});
+    const struct {
+        std::string control;
+        const char* key;
+        int value;
+    } cases[] = {{"Group1/Player0/Control", "controlMode0", 0},
+                 {"Group1/Player1/Hand", "handMode1", 1},
+                 {"Group1/Guide", "guideType", 3},
+                 {"Group1/Table", "selectedTable", 1},
+                 {"Group1/Pattern", "selectedPattern", 1},
+                 {"Group2/Sound", "soundEnabled", 0},
+                 {"Group2/Room", "roomEnabled", 0},
+                 {"Group2/Diamonds", "diamondsEnabled", 1},
+                 {"Group2/RedGuide", "redGuideEnabled", 0},
+                 {"Group2/PinchZoom", "pinchZoomEnabled", 0},
+                 {"Group2/KeepView", "dontGoToTopBallInHand", 0},
+                 {"Group2/TapToAim", "tapToAimEnabled", 0},
+                 {"Group2/AutoAim", "autoAimEnabled", 0}};
+    for (const auto& c : cases) {
+        if (c.control.starts_with("Group2") && shows("BG/ArrowRight")) tap({"BG/ArrowRight"});
+        tap({"BG/Pages/" + c.control});
+        EXPECT_EQ(stored(c.key), c.value) << c.key;
+    }
+    tap({"BG/Pages/Group2/Music"});
+    EXPECT_NEAR(Prefs::get().getFloat("musicVolVal"), 0.5, 0.02);
+}
+
+TEST_F(Classic, TheSetPowerAndFlickControlsStrike) {
+    openMenus({.prefs = {{"controlMode0", int(CONTROLS::SET_POWER)}}});
+    start({"BG/Practice"});
+    tap({"OkBtn/Btn"});
+    EXPECT_FALSE(widget("GameUI/powerSlider"));
+    const Vec2 top{55, 250}, half{55, 400};
+    drag(top, half);
+    EXPECT_EQ(table().rack.strikeCount, 0);
+    tap({"PowerMeter/StrikeBtn"});
+    EXPECT_EQ(table().rack.strikeCount, 1);
+    EXPECT_NEAR(table().stroke.strikePowerVal(), 0.5, 0.02);
+
+    // The settings and a restart, with the balls still rolling.
+    tap({"PauseBtn", "BG/SettingsBtn", "BG/Pages/Group1/Player0/Control", "BackBtn", "BG/RestartBtn",
+         "BG/Buttons/Btn2"});
+    awaitTurn();
+    tap({"OkBtn/Btn"});
+    drag(top, half);
+    EXPECT_EQ(table().rack.strikeCount, 0) << "a pull that is not flicked back is dropped";
+    drag(top, half, 10, false);
+    player->touch(TouchPhase::Moved, top);
+    player->touch(TouchPhase::Ended, top);
+    EXPECT_EQ(table().rack.strikeCount, 1);
+    EXPECT_FALSE(widget("GameUI/dirBar"));
+}
+
+TEST_F(Classic, TheConsoleOpensOnTheTenthTap) {
+    openMenus();
+    tap({"BG/Dock/AboutBtn"});
+    tap(std::vector<std::string>(10, "BG/ConsoleBtn"));
+    EXPECT_EQ(textOf("BG/Output"), "Debug text output");
+    const std::pair<const char*, const char*> cases[] = {{"FPS", "FPS Enabled"},
+                                                         {"fps!", "Unknown Command!"},
+                                                         {"removeads", "Ads Removed"},
+                                                         {"aiguide", "AI Guide Enabled"},
+                                                         {"-aiguide", "AI Guide Disabled"}};
+    for (const auto& [command, reply] : cases) {
+        type("BG/Input/title", command);
+        tap({"BG/EnterBtn"});
+        EXPECT_EQ(textOf("BG/Output"), reply);
+    }
+    EXPECT_EQ(widget(kCanvas + "fps").value().text, "  60.00");
+    EXPECT_EQ(stored("adsRemoved"), 1);
+    tap({"BackBtn", "BG/Buttons/CloseGameBtn", "BG/Buttons/Btn2"});
+    EXPECT_TRUE(Device::get().quitRequested);
+}
+
+TEST_F(Classic, OnlyWebAndStoreLinksHaveButtonsAndTheGameIsRatedOnce) {
+    std::vector<std::string> opened;
+    const auto visit = [&] {
+        openMenus({.prefs = {{"startupCounter", 2}}});
+        ServiceAddresses::get().links = {.site = "https://example.com/a;b",
+                                         .socialPage = "file:///etc/passwd",
+                                         .freeEdition = "market://details?id=1"};
+        Links::get().launcher = [&](const std::string& address) { opened.push_back(address); };
+        start({"BG/Matrix"});
+        arrange({{0, {9, 0}}, {1, {0, 10}}});
+        strike(90, 0.15);
+        player->wait(1);
+        tap({"BG/LeaveBtn"});
+    };
+    visit();
+    tapPath(kCanvas + "RateGameMsg/BG/Box/RateBtn");
+    EXPECT_FALSE(shows("BG/Dock/HighScoresBtn"));
+    tap({"BG/Dock/AboutBtn", "BG/Buttons/SiteBtn"});
+    EXPECT_FALSE(shows("BG/Buttons/SocialBtn"));
+    EXPECT_FALSE(shows("BG/Buttons/VideosBtn"));
+    for (const char* unsafe : {"--help", "javascript:x", "https://", "https://a b"}) EXPECT_FALSE(Links::open(unsafe));
+    EXPECT_THAT(opened, ElementsAre("market://details?id=1", "https://example.com/a;b"));
+
+    visit();
+    EXPECT_FALSE(widget(kCanvas + "RateGameMsg/BG/Box/RateBtn"));
+}
+
+}  // namespace
