@@ -45,6 +45,8 @@ void Table::showTurnControls() {
     guide.showGuideWithType(settings.guideType);
     cue.toggleSelectedCue(true);
     stroke.showPowerMeter(true);
+    // The display puts its spin thumb back to rest, and the ball must have no spin that the thumb does not show.
+    aim.resetSpinControl();
     tellDisplay(&MatchDisplay::SetActive, true);
 }
 

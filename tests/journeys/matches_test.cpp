@@ -58,6 +58,18 @@ TEST_F(Matches, LeavingDuringTheComputersVisitEndsIt) {
     EXPECT_FALSE(table().gameui);
 }
 
+TEST_F(Matches, LeavingDoesNotJudgeTheLastStrokeAgain) {
+    begin(GAME_MODE::NINE_BALL, MODE_TYPE::TWO_PLAYER);
+    arrange({{0, {0, 0}}, {1, {0, 10}}, {9, {5, 5}}});
+    table().rack.currentTurn = PLAYER_2;
+    foul();
+    awaitTurn();
+    table().main.quitToMainMenu(false);
+    player->wait(2);
+    EXPECT_THAT(playtest::openScreenNames(), IsEmpty()) << "least of all the undo offer";
+    EXPECT_EQ(table().rack.currentTurn, PLAYER_1);
+}
+
 TEST_F(Matches, TheComputerPotsItsOwnGroupAndWaitsOutAPause) {
     for (const GAME_MODE mode : {GAME_MODE::EIGHT_BALL, GAME_MODE::UK_EIGHT_BALL}) {
         begin(mode, MODE_TYPE::SINGLE_PLAYER);

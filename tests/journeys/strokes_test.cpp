@@ -42,6 +42,30 @@ TEST_F(Strokes, DrawBringsTheCueBallBackAndFollowSendsItOn) {
     EXPECT_GT(ends[2], ends[1] + 1);
 }
 
+TEST_F(Strokes, ABallBeyondTheFirstCushionStaysUntilItIsReached) {
+    begin(GAME_MODE::PRACTICE);
+    arrange({{0, {10, 4}}, {1, {10.9, 20}}});
+    playtest::aim(*player, 7);
+    ASSERT_TRUE(table().guide.line().cushion);
+    table().stroke.hitTheBall(0.2);
+    while (spotOf(0).z < 17 && !table().play.ballIsStanding) player->frame();
+    EXPECT_NEAR(spotOf(1).z, 20, 1e-6);
+    EXPECT_FALSE(table().rack.shot.firstBallTouched);
+    awaitTurn();
+    EXPECT_TRUE(table().rack.shot.firstBallTouched);
+}
+
+TEST_F(Strokes, AFlickedStrokeDrawsAndHidesTheControlsLikeAnyOther) {
+    begin(GAME_MODE::PRACTICE);
+    arrange({{0, {0, -10}}, {1, {0, -5}}});
+    playtest::aim(*player, 0);
+    playtest::spin(0, -1);
+    for (const double pull : {0.14, 0.0}) table().stroke.setStrikePowerVal_PowerFlick(pull);
+    EXPECT_FALSE(widget("GameUI/ballBtn"));
+    awaitTurn();
+    EXPECT_LT(spotOf(0).z, -6.5);
+}
+
 TEST_F(Strokes, TheRulesWaitForABallThatIsStillFalling) {
     begin(GAME_MODE::PRACTICE);
     arrange({{0, {6, 0}}, {1, {10.9, 0}}, {2, {0, 10}}});

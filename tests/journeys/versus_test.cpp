@@ -147,12 +147,18 @@ TEST_F(Versus, OnlyAWatchedVideoDoublesTheWin) {
                 testing::AllOf(testing::Contains("LoginUI"), testing::Not(testing::Contains("PVPResultUI"))));
 }
 
-TEST_F(Versus, ALossBreaksTheStreak) {
+TEST_F(Versus, TheStreakAchievementIsTheLongestRunOfWins) {
     launchOnRung(1);
-    for (const TURN winner : {PLAYER_1, PLAYER_2, PLAYER_1}) showResult(winner);
-    EXPECT_EQ(counted(AchievementId::kWinStreak), 1);
-    showResult(PLAYER_1);
-    EXPECT_EQ(user().comboWin, 2);
+    const struct {
+        TURN winner;
+        int longest, stars;
+    } results[] = {{PLAYER_1, 1, 0}, {PLAYER_1, 2, 0}, {PLAYER_2, 2, 0},
+                   {PLAYER_1, 2, 0}, {PLAYER_1, 2, 0}, {PLAYER_1, 3, 1}};
+    for (const auto& [winner, longest, stars] : results) {
+        showResult(winner);
+        EXPECT_EQ(counted(AchievementId::kWinStreak), longest);
+        EXPECT_EQ(user().achievementStarList.at(AchievementId::kWinStreak - AchievementCSV::kFirstId), stars);
+    }
 }
 
 TEST_F(Versus, AskingTwiceStartsOneMatch) {

@@ -1,6 +1,7 @@
 // Lines of sight across the table.
 #pragma once
 
+#include "engine/core/random.h"
 #include "engine/physics/physics.h"
 #include "match/measures.h"
 
@@ -23,5 +24,8 @@ inline double potAngle(const engine::Vec3& cueBall, const engine::Vec3& ball, co
 inline double checkPointSide(const engine::Vec3& cueBall, const engine::Vec3& ball, const engine::Vec3& pocket) {
     return glm::cross(cueBall - ball, pocket - ball).y > 0 ? 1 : -1;
 }
+
+/// A way to turn, where either will do.
+inline int getRandomOneOrMinusOne() { return engine::Random::get().coinFlip() ? 1 : -1; }
 
 }  // namespace match

@@ -18,13 +18,12 @@ CONTROLS shootersControls(const Table& table) { return table.settings.controlMod
 }  // namespace
 
 void Stroke::hitTheBall(double shotPower) {
-    constexpr double kSpeedAtFullPower = 100;
     if (table_.play.bGameOver) return;
 
     table_.undo.remember();
     // A quick player can be ready before the balls are released after a re-spot.
     table_.balls.setAllBallKinematic(false);
-    const int aimedAt = table_.cueBall.launch(table_.guide.updateGuide(), kSpeedAtFullPower * shotPower);
+    const int aimedAt = table_.cueBall.launch(table_.guide.updateGuide(), shotPower);
     beginStroke(table_.rack, aimedAt);
     table_.play.ballIsStanding = table_.play.canRePlaceCueBall = false;
 
@@ -32,6 +31,7 @@ void Stroke::hitTheBall(double shotPower) {
     UiTimers::get().once(0, {&table_.cue, &Cue::putAside});
     table_.guide.showGuideWithType(GUIDE_TYPE::NO);
     showPowerMeter(false);
+    table_.tellDisplay(&MatchDisplay::SetActive, false);
 
     if (table_.play.aiPlaying) return;
     if (shootersControls(table_) == CONTROLS::SET_POWER) controlSetPowerLastPower = shotPower;
@@ -59,7 +59,6 @@ void Stroke::setPowerOnPointerUp() {
     holdAim(false);
     if (std::exchange(table_.cue.cueDistance, 0) == 0 || !powerMeterActive_) return;
 
-    table_.tellDisplay(&MatchDisplay::SetActive, false);
     if (table_.rack.isFirstPole) power_ *= 1 - Random::get().uniform(0, kMostLostOnBreak);
     if (table_.series.isLevelOf(LevelType::Gold)) power_ += kGoldLevelBonus;
     power_ += LevelStaticData::get().PropertyAdded + LevelStaticData::GetRodProperty(LevelStaticData::kPowerBonus);

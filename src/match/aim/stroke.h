@@ -18,7 +18,7 @@ public:
     void showPowerMeter(bool val);
     bool powerMeterActive() const { return powerMeterActive_; }
     void setInitialStrikePower();
-    /// Stays at the last stroke's power while the balls roll.
+    void switchControls() { setInitialStrikePower(); }
     double strikePowerVal() const { return power_; }
 
     // The display's slider

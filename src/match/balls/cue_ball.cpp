@@ -3,10 +3,10 @@
 #include <array>
 #include <cmath>
 
-#include "engine/core/random.h"
 #include "engine/core/timers.h"
 #include "engine/physics/physics.h"
 #include "framework/levels/level_static_data.h"
+#include "match/aim/lines.h"
 #include "match/balls/pockets.h"
 #include "match/measures.h"
 #include "match/rules/rules.h"
@@ -53,18 +53,22 @@ CueBall::CueBall(Table& table)
       cueBallParentTrans(&ball_.node->at("parent")),
       cueBallMashParentTrans(&ball_.node->at("parent/meshParent")) {}
 
-int CueBall::launch(const AimLine& line, double speed) {
+int CueBall::launch(const AimLine& line, double power) {
+    constexpr double kSpeedAtFullPower = 100;
+    const double speed = kSpeedAtFullPower * power;
     flight_ = {.cueBallPosOnHit = ball_.position(),
                .cueBallHitVector = table_.cue.forward(),
                .aimColRingPosOnHit = line.guideColRingPosVec,
                .cueBallReboundVector = line.cueBallDirection,
                .lastTargetVector = line.lastTargetVector,
+               .power = power,
                .velocityOnHit = speed};
     ball_.body->setVelocity(flight_.cueBallHitVector * speed);
 
     const auto hit = Physics::get().sphereCast(ball_.position(), S_CAST_RADIUS_BIG, flight_.cueBallHitVector,
                                                kCastReach, ballsLayerMask);
-    if (!hit) return 0;
+    // A ball that lies beyond the first cushion is left to the physics; the script would move it from afar.
+    if (!hit || !line.ball) return 0;
     flight_.firstTargetBallToHit = &hit->collider->node();
     flight_.angleOnHit = angleBetween(flight_.cueBallHitVector, -hit->normal);
     return ballNumberOf(*hit->collider);
@@ -121,7 +125,7 @@ void CueBall::fixedUpdate() {
         double& spin = table_.aim.spinValues.y;
         const bool boosted = KV::Scripts::module::Game::LevelStaticData::get().PropertyRotate != 0;
         const double push = boosted && !table_.play.aiPlaying ? kSpinPush * kSpinItemFactor : kSpinPush;
-        ball_.body->addImpulse(flight_.cueBallHitVector * table_.stroke.strikePowerVal() * push * spin);
+        ball_.body->addImpulse(flight_.cueBallHitVector * flight_.power * push * spin);
         spin *= kSpinKeptPerStep;
     }
 }
@@ -160,7 +164,7 @@ void CueBall::setCueBallNonKinematicInvoke() {
     ball_.body->setVelocity(flight_.cueBallReboundVector * flight_.velocityOnHit * kShareOfSpeed);
 }
 
-void CueBall::twirl() { flight_.spinRotationY = Random::get().coinFlip() ? kTwirl : -kTwirl; }
+void CueBall::twirl() { flight_.spinRotationY = kTwirl * getRandomOneOrMinusOne(); }
 
 void CueBall::onContact(const Contact& contact) {
     if (table_.play.bGameOver || table_.play.bBallInHand) return;
@@ -197,7 +201,9 @@ void CueBall::meetBall(const Ball& other) {
         flight_.spinRotationY = 0;
     }
     if (!table_.rack.shot.firstBallTouched) {
-        if (flight_.firstTargetBallToHit || !flight_.collidedWithSide || table_.play.ballIsStanding) return;
+        if (flight_.firstTargetBallToHit || table_.play.ballIsStanding) return;
+        // A ball on the cushion can be met a hair before the cushion that the guide showed.
+        flight_.collidedWithSide = true;
         table_.referee.checkFirstLegalBallTouch(other.number);
     }
     table_.sounds.click(ball_.body->speed());

@@ -14,7 +14,7 @@ public:
     explicit CueBall(Table& table);
 
     /// Sends the ball along the guide's line, and tells the number of the ball that it will meet first, or 0.
-    int launch(const AimLine& line, double speed);
+    int launch(const AimLine& line, double power);
     /// Stops it where it is, with the cue beside it; the last stroke's spin and prediction are over.
     void rest();
     /// The same on the free spot nearest to `spot` that the rules allow.
@@ -48,6 +48,8 @@ private:
         engine::Vec3 cueBallReboundVector{};
         engine::Vec3 lastTargetVector{};
         double angleOnHit = 0;
+        /// Draw and follow are as strong as the stroke was.
+        double power = 0;
         /// The speed of the stroke, slowed in step with the ball.
         double velocityOnHit = 0;
         /// Set until the scripted contact has run.

@@ -1,7 +1,6 @@
 // How the computer aims and strikes. One chain of ticks runs at a time, and each ends in a stroke.
 #include <cmath>
 
-#include "engine/core/random.h"
 #include "engine/core/timers.h"
 #include "match/aim/lines.h"
 #include "match/rules/rules.h"
@@ -105,7 +104,7 @@ void Opponent::aiJustHitTargetBall(double force) {
     constexpr double kWithRoomBehind = 3.5, kWithoutRoom = 1.5, kDistanceAtFullPower = 65;
     Cue& cue = table_.cue;
     faceTarget();
-    cue.setYaw(cue.yaw() + (Random::get().coinFlip() ? kOffCentre : -kOffCentre));
+    cue.setYaw(cue.yaw() + kOffCentre * getRandomOneOrMinusOne());
     if (force != 0) return aiCueAnimStart(force);
     if (!table_.rack.legalBreakDone) return aiCueAnimStart(kBreakForce);
 

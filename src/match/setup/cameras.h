@@ -34,6 +34,10 @@ public:
     engine::Handle<engine::RunningRoutine> BlendToMatrix(const engine::Mat4& targetMatrix, double duration);
     static engine::Mat4 MatrixLerp(const engine::Mat4& from, const engine::Mat4& to, double time);
 
+    // Hooks of the legacy menus; with one fixed holder there is nothing for them to do.
+    void cameraSwitchMode(CAMERA_MODE /*val*/) {}
+    void setCameraLocalRotSmooth(float /*timeVal*/) {}
+
     // Each frame
     void followAim();
     void follow();

@@ -95,6 +95,7 @@ void MatchFlow::gameStartAfterToss() {
     ttGameStartTime = int(Clock::get().gameTime());
     if (!table_.rack.computersTurn()) return table_.hand.goToBallInHand();
     table_.play.bBallInHand = true;
+    table_.opponent.beginVisit();
     table_.opponent.aiStart();
 }
 
@@ -198,6 +199,8 @@ void MatchFlow::quitToMainMenu(bool initLoginUI) {
     if (!table_.play.bGameOver) table_.stats.saveCommonStats();
     table_.settings.reloadSecondName();
     table_.setup.clearTable();
+    // The table runs on until the menu has switched, and must not take its emptiness for the end of a stroke.
+    table_.play.ballIsStanding = true;
     table_.sounds.setMusicVol(TableSettings::musicVolMultiplierMenu);
     table_.menu.switchScreen(LegacyMenu::kMainMenu);
     if (initLoginUI) InitLoginUI();

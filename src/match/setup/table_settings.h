@@ -61,6 +61,22 @@ struct TableSettings {
     /// Snaps to 1 near it.
     void onSensitivitySliderValueChange(float value);
 
+    // The switches that need nothing but their flag
+    void onSoundEnabledToggle(bool value) { soundEnabled = value; }
+    void onRedGuideEnabledToggle(bool value) { redGuideEnabled = value; }
+    void onPinchZoomEnabledToggle(bool value) { pinchZoomEnabled = value; }
+    void onDontGoToTopBallInHandToggle(bool value) { dontGoToTopBallInHand = value; }
+    void onTapToAimToggle(bool value) { tapToAimEnabled = value; }
+    void onAutoAimToggle(bool value) { autoAimEnabled = value; }
+
+    // Hooks of the legacy menus that have nothing to do in this game
+    void settingsInit() {}
+    void consoleInit() {}
+    void changeTableTexture() {}
+    void changeTablePattern() {}
+    void applyPlayerNamesInputData() {}
+    void backButtonFunctions() {}
+
 private:
     void markControlsChosen();
 };

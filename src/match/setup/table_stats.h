@@ -1,6 +1,7 @@
 // The statistics of the legacy game.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "match/match_types.h"
@@ -32,6 +33,12 @@ struct TableStats {
     void callbackResetStats();
     /// Empties the whole store, the player's record included; what is in memory stays until the next start.
     void callbackResetGame();
+
+    // Hooks for a platform's leaderboards and achievements; the game uses none.
+    void gameCenterInit() {}
+    void gcSubmitScore(std::int64_t /*score*/, int /*boardId*/) {}
+    void gcSubmitAchievement(int /*achievementID*/, double /*progressVal*/) {}
+    void submitAchievements() {}
 
 private:
     void save(int TableStats::*counter) const;

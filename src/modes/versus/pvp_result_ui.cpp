@@ -36,7 +36,8 @@ PVPResultUI::PVPResultUI(mainScript& table, TURN winner) : main(&table), gameWin
 
 void PVPResultUI::onReady() {
     const bool won = gameWinner == PLAYER_1;
-    const LevelStaticData& match = LevelStaticData::get();
+    LevelStaticData& match = LevelStaticData::get();
+    match.isWin = won;
     UserData::GetInstance().UseEquip();
 
     // The purse shows the win only when its coins have flown there.
@@ -67,12 +68,12 @@ void PVPResultUI::settleWin() {
     user.AddGold(winGold());
     reportVersusAndRung("pvp_Win");
     showResultInterstitial("level_win");
-    if (std::exchange(LevelStaticData::get().isWin, true)) count(AchievementId::kWinStreak);
+    // The streak has already raised its counter; only the stars are still to be given.
+    user.SetAchivementData(AchievementId::kWinStreak, 0);
 }
 
 void PVPResultUI::settleLoss() {
     UserData& user = UserData::GetInstance();
-    LevelStaticData::get().isWin = false;
     playEffect(&SoundConfig::PVPFail);
     user.SetComboWin(true);
     reportVersusAndRung("pvp_Fail");
@@ -104,7 +105,7 @@ void PVPResultUI::showGold() { mainView->at("view/goldCom/gold").setText(UserDat
 
 void PVPResultUI::RePlayGame() {
     constexpr double kCoinsFlyFor = 1.5;
-    const bool won = gameWinner == PLAYER_1;
+    const bool won = LevelStaticData::get().isWin;
     playEffect(won ? &SoundConfig::Receive : &SoundConfig::PVPMatch);
     stopListening();
     if (!won) return rematch();
