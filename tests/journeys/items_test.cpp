@@ -159,6 +159,14 @@ TEST_F(ItemJourney, TheGoldenCueAddsToTheBudgetAndTheGloveTakesABallOutOfPlay) {
     EXPECT_EQ(countOpen("WinUI"), 1);
 }
 
+TEST_F(ItemJourney, AGloveReachedByTheWinningBallTakesNoOther) {
+    enter({.rules = R"(budget="3" goal="1")"});
+    table().props.InGloveHole();
+    pot(3);
+    EXPECT_EQ(goal(), "进球数1/1");
+    EXPECT_TRUE(table().balls.findOnTable(1));
+}
+
 TEST_F(ItemJourney, CollectiblesWaitForShotsKeepToTheirCapAndRaiseTheReward) {
     enter({.rules = R"(budget="9" goal="1")", .extras = R"(<collect total="2" delay="1" weights="0 1"/>)"});
     for (const size_t waiting : {0, 1, 1, 1}) {

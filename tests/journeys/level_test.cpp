@@ -39,6 +39,23 @@ TEST_F(LevelJourney, AWinHasOneResultAndOnePaymentAndIsKept) {
     EXPECT_THAT(user().LevelData, ElementsAre(ElementsAre(3, 0)));
 }
 
+TEST_F(LevelJourney, AGameKilledBeforeTheClaimKeepsTheStarsAndPaysNothing) {
+    enter({.rules = R"(budget="3" goal="1")"});
+    pot(1);
+    ASSERT_EQ(countOpen("WinUI"), 1);
+    launch();
+    EXPECT_THAT(user().LevelData, ElementsAre(ElementsAre(3, 0)));
+    EXPECT_EQ(user().gold, 0);
+}
+
+TEST_F(LevelJourney, ALevelStartedWhileLockedPaysButStoresNoStars) {
+    enter({.rules = R"(budget="3" goal="1")", .number = 5});
+    pot(1);
+    tap("WinUI/view/btn");
+    EXPECT_EQ(user().gold, kReward + kExtraReward);
+    EXPECT_THAT(user().LevelData, ElementsAre(ElementsAre(0)));
+}
+
 TEST_F(LevelJourney, OnlyAWatchedVideoDoublesTheRewardAndNeverTheExtra) {
     enter({.rules = R"(budget="3" goal="1")", .channel = "vivo"});
     pot(1);
@@ -149,8 +166,10 @@ TEST_F(LevelJourney, AGoldLevelChargesEveryLaterShotAndPaysByItsWheel) {
         return multiplier;
     };
     EXPECT_THAT(spin("GoldLevelUI/view/getBtn"), AllOf(Ge(1), Le(3)));
-    const int multiplier = spin("GoldLevelUI/view/adBtn");
-    EXPECT_THAT(multiplier, AllOf(Ge(4), Le(9)));
+    EXPECT_THAT(spin("GoldLevelUI/view/adBtn"), AllOf(Ge(4), Le(9)));
+    EXPECT_FALSE(widget("GoldLevelUI/view/adBtn"));
+    const int multiplier = spin("GoldLevelUI/view/getBtn");
+    EXPECT_THAT(multiplier, AllOf(Ge(1), Le(3))) << "the last spin counts";
     tap("GoldLevelUI/view/btn");
     EXPECT_EQ(user().gold, 50 + 5 * multiplier);
     player->wait(1.5);

@@ -37,8 +37,8 @@ TEST_F(SignIn, FifteenDaysRunThroughTheFirstWeekAndTheRepeatingOne) {
         if (!withVideo) press(panel + "toggle");
         press(panel + "receive");
         expected = plus(plus(expected, rewards), withVideo ? kVideoGold : "");
-        const bool currency = parseRewards(rewards)[0].id <= ItemId::kDiamond;
-        EXPECT_THAT(dismissPopups(), Contains("GetGiftUI").Times(currency || !firstWeek));
+        const bool cueDay = claim == 6;
+        EXPECT_THAT(dismissPopups(), Contains("GetGiftUI").Times(!cueDay));
         EXPECT_FALSE(widget(panel + "receive")->tappable);
         press(panel + "close");
         EXPECT_FALSE(widget("LoginUI/redPoint"));

@@ -55,7 +55,7 @@ void LevelProps::place(const std::string& prop) {
 void LevelProps::UseGlove() {
     constexpr double kHandScale = 4, kGrabTime = 0.5;
     const Ball* ball = table_.balls.firstOnTable();
-    if (!std::exchange(isUseGlove, false) || !ball) return;
+    if (!std::exchange(isUseGlove, false) || !ball || table_.play.bGameOver) return;
 
     // Only its look travels; the ball itself is out of play at once.
     carrier_ = &sceneObject("LevelManager").addChild("carrier");

@@ -67,13 +67,17 @@ ItemPanel::ItemPanel(ui::Group& view, mainScript& main) : view_(&view), main_(&m
 bool ItemPanel::inLevel() const { return main_->table().rack.isLevel(); }
 
 void ItemPanel::ResetItemNum() {
+    for (const auto& item : kItems)
+        view_->at(item.counter).setText(std::to_string(UserData::GetInstance().GetItemNum(item.id)));
+    view_->at("itemBtn/PowerItemNum").setText(std::to_string(GetAllItemNum()));
+}
+
+std::int64_t ItemPanel::GetAllItemNum() const {
     std::int64_t usable = 0;
     for (const auto& item : kItems) {
-        const int count = UserData::GetInstance().GetItemNum(item.id);
-        view_->at(item.counter).setText(std::to_string(count));
-        if (item.id != ItemId::kDestroyBall || inLevel()) usable += count;
+        if (item.id != ItemId::kDestroyBall || inLevel()) usable += UserData::GetInstance().GetItemNum(item.id);
     }
-    view_->at("itemBtn/PowerItemNum").setText(std::to_string(usable));
+    return usable;
 }
 
 void ItemPanel::OpenItem() {

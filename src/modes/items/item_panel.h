@@ -1,6 +1,8 @@
 // The display's item panel, its counters and the markers of the items in use.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/ui/group.h"
 #include "match/main_script.h"
 
@@ -12,6 +14,8 @@ public:
 
 private:
     void ResetItemNum();
+    /// Of those that can be used in this match.
+    std::int64_t GetAllItemNum() const;
     void OpenItem();
     void close();
     /// Power, spin and the long line last for the match.

@@ -16,6 +16,9 @@ void recordWin(int stars) {
     if (!engine::sceneObject("LevelManager").require<LevelManager>().LevelName.empty()) return;
     UserData& user = UserData::GetInstance();
     LevelStaticData& chosen = LevelStaticData::get();
+    const bool unlocked = chosen.cityIndex < std::ssize(user.LevelData) &&
+                          chosen.iconIndex < std::ssize(user.LevelData[chosen.cityIndex]);
+    if (!unlocked) return;
     user.SetLevelData(chosen.cityIndex, chosen.iconIndex, stars);
 
     const int newestChapter = int(user.LevelData.size()) - 1;

@@ -6,7 +6,7 @@ class mainScript;
 namespace KV::Scripts::module::Game {
 
 /// Stores the stars of the chosen level, and moves the choice on to the newest one unless an older level of the newest
-/// chapter was won. A forced level leaves no trace.
+/// chapter was won. A level that was forced, or started while still locked, leaves no trace.
 void recordWin(int stars);
 
 /// From a result screen: the entry dialog of the newest level if that is the choice, or else the map.

@@ -13,20 +13,20 @@ ExitGameUI::ExitGameUI(std::shared_ptr<const LevelInfo> level, GameUI& display)
 
 void ExitGameUI::OnUIComplete() {
     mainView->at("txt").setText(levelInfo ? "确定放弃比赛吗" : "确定放弃比赛吗，对方直接获胜");
-    mainView->at("btn").onClick.add({this, &ExitGameUI::giveUp});
+    mainView->at("btn").onClick.add({this, levelInfo ? &ExitGameUI::BackToEnterLevel : &ExitGameUI::BackToLoginUI});
     mainView->at("cancel").onClick.add({this, &ExitGameUI::close});
 }
 
-void ExitGameUI::giveUp() {
+void ExitGameUI::BackToEnterLevel() {
+    reportLevel("pve_Quit", levelInfo->LevelID);
     close();
-    if (!gameui) return;
-    if (levelInfo) {
-        reportLevel("pve_Quit", levelInfo->LevelID);
-        gameui->BackToEnterLevel();
-    } else {
-        reportVersusAndRung("pvp_Quit");
-        gameui->BackToLoginUI();
-    }
+    if (gameui) gameui->BackToEnterLevel();
+}
+
+void ExitGameUI::BackToLoginUI() {
+    reportVersusAndRung("pvp_Quit");
+    close();
+    if (gameui) gameui->BackToLoginUI();
 }
 
 void ExitGameUI::close() {

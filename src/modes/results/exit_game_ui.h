@@ -17,7 +17,8 @@ public:
 
 private:
     void OnUIComplete();
-    void giveUp();
+    void BackToEnterLevel();
+    void BackToLoginUI();
     void close();
 
     std::shared_ptr<const LevelInfo> levelInfo;

@@ -18,6 +18,10 @@ enum Page { kBeforeSpin, kSpun, kFirstSpin, kClaimed };
 /// The wheel runs from X1 to X9; a free spin gives the first few, and a video the rest.
 constexpr int kBestMultiplier = 9, kBestFreeMultiplier = 3;
 
+void MyListItemRender(int index, ui::Group& cell) { cell.at("txt").setText(fmt::format("X{}", index + 1)); }
+
+void OnListScroll() { playEffect(&SoundConfig::Slots); }
+
 }  // namespace
 
 int goldForScore(int score) {
@@ -40,11 +44,11 @@ void GoldLevelUI::OnUIComplete() {
     constexpr int kStars = 3;
     listen("GoldWinUIDispose", {this, &GoldLevelUI::dispose});
     wheel().setVirtual(true);
-    wheel().itemRenderer = [](int index, ui::Group& cell) { cell.at("txt").setText(fmt::format("X{}", index + 1)); };
+    wheel().itemRenderer = MyListItemRender;
     wheel().setCount(kBestMultiplier);
     showScore(LevelStaticData::get().GoldPoint);
 
-    view().at("getBtn").onClick.add({this, [this] { BeginScrollList(1, kBestFreeMultiplier); }});
+    view().at("getBtn").onClick.add({this, &GoldLevelUI::OnGetGift});
     view().at("adBtn").onClick.add({this, &GoldLevelUI::OnShowAd});
     view().at("btn").onClick.add({this, &GoldLevelUI::OnNextLevel});
     recordResult(kStars);
@@ -54,6 +58,8 @@ void GoldLevelUI::showScore(int score) {
     view().at("point").setText(std::to_string(score));
     view().at("worth").setText(std::to_string(goldForScore(scale * LevelStaticData::get().GoldPoint)));
 }
+
+void GoldLevelUI::OnGetGift() { BeginScrollList(1, kBestFreeMultiplier); }
 
 void GoldLevelUI::OnShowAd() {
     offerVideo(kVideo, [screen = Handle<GoldLevelUI>(this), id = LevelID] {
@@ -67,15 +73,17 @@ void GoldLevelUI::OnShowAd() {
 void GoldLevelUI::BeginScrollList(int least, int most) {
     constexpr double kWhirlEvery = 0.2, kSpinTime = 1.2;
     constexpr int kWhirls = 5;
-    playEffect(&SoundConfig::Slots);
+    OnListScroll();
     if (view().controller("c1").page() == kBeforeSpin) view().controller("c1").setPage(kFirstSpin);
-    // A claim now would throw the spin away.
+    // A claim or a free spin now would throw the spin away.
     clearTimer({this, &GoldLevelUI::showClaimButton});
-    view().at("btn").visible = false;
+    view().at("btn").visible = view().at("getBtn").visible = false;
 
     whirl();
     doNum(kWhirlEvery, kWhirls, {this, &GoldLevelUI::whirl});
-    doOnce(kSpinTime, {this, [this, least, most] { stopAt(Random::get().between(least, most)); }});
+    // A video that ends during a spin starts it over, so that only the video's multiplier lands.
+    drawn_ = Random::get().between(least, most);
+    doOnce(kSpinTime, {this, &GoldLevelUI::stopWheel});
 }
 
 void GoldLevelUI::whirl() {
@@ -84,9 +92,9 @@ void GoldLevelUI::whirl() {
     wheel().scrollTo(kItemsPerWhirl, true, true);
 }
 
-void GoldLevelUI::stopAt(int multiplier) {
+void GoldLevelUI::stopWheel() {
     constexpr double kTimeToConsiderVideo = 3;
-    scale = multiplier;
+    scale = drawn_;
     showScore(LevelStaticData::get().GoldPoint * scale);
     // The pointer is at the middle of three cells, so the one before the multiplier's comes first.
     wheel().scrollTo(0, false, true);
@@ -95,7 +103,10 @@ void GoldLevelUI::stopAt(int multiplier) {
 
     const bool first = view().controller("c1").page() == kFirstSpin;
     view().controller("c1").setPage(kSpun);
-    first ? doOnce(kTimeToConsiderVideo, {this, &GoldLevelUI::showClaimButton}) : showClaimButton();
+    view().at("getBtn").visible = true;
+    if (first) return doOnce(kTimeToConsiderVideo, {this, &GoldLevelUI::showClaimButton});
+    withdrawVideo();
+    showClaimButton();
 }
 
 void GoldLevelUI::OnNextLevel() {

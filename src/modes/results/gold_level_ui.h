@@ -12,11 +12,13 @@ public:
 
 private:
     void OnUIComplete();
+    /// The free spin. It can be had again and again, and replaces the multiplier even if that was better.
+    void OnGetGift();
     void OnShowAd();
     /// Spins to a multiplier between these two.
     void BeginScrollList(int least, int most);
     void whirl();
-    void stopAt(int multiplier);
+    void stopWheel();
     void showClaimButton() { view().at("btn").visible = true; }
     void showScore(int score);
     void OnNextLevel();
@@ -27,6 +29,8 @@ private:
 
     /// The multiplier.
     int scale = 2;
+    /// What the spin under way will stop at.
+    int drawn_ = 0;
 };
 
 /// What a score is worth, once multiplied.

@@ -47,17 +47,17 @@ void WinUI::showAwards() {
 void WinUI::OnBtn() {
     playEffect(&SoundConfig::Receive);
     claimOf(int(award_) + otherAward_)();
+    view().at("nextBtn").onClick.add([] { playEffect(&SoundConfig::NorBtn); });
 }
 
 void WinUI::OnAdBtn() {
     playEffect(&SoundConfig::Receive);
-    const Handle<ui::Widget> shown = &view().at("award/gold");
-    offerVideo(kVideo,
-               [claim = claimOf(2 * int(award_) + otherAward_), shown, doubled = int(2 * award_), id = LevelID] {
-                   if (shown) shown->setText(std::to_string(doubled));
-                   reportVideo(id);
-                   claim();
-               });
+    const Action claim = claimOf(2 * int(award_) + otherAward_);
+    offerVideo(kVideo, [claim, screen = Handle<WinUI>(this), doubled = int(2 * award_), id = LevelID] {
+        if (screen && !screen->isClaimed()) screen->view().at("award/gold").setText(std::to_string(doubled));
+        reportVideo(id);
+        claim();
+    });
 }
 
 void WinUI::onClaimed() { view().controller("c1").setPage(kClaimedPage); }

@@ -92,7 +92,7 @@ bool DisposableVo::GetRewardStatus() const {
     return SignInVo::GetRewardStatus();
 }
 
-/// Only currencies. A cue has a popup of its own.
+/// A cue has a popup of its own.
 bool DisposableVo::announces(int itemId) const { return CSVLoader::GetCSV<ItemCSV>()[itemId].type < ItemCSV::kCueType; }
 
 CirculateVo::CirculateVo() : SignInVo(daysOf<CirculateSignCSV>(), "CIRCULEATSIGN", kRepeatingWeekKeys) {
