@@ -52,7 +52,8 @@ Phone::Phone(PhoneOptions options)
     on({"copyFile"}, copyPackagedFile);
     on({"openAd"}, [this](const JavaCall& call) { openAd(call); });
     on({"orderPay", "orderPayWithType"}, [this](const JavaCall& call) { orderPay(argument<int>(call, 0)); });
-    on({"clearPayList"}, [this] { orders_.clear(); });
+    // Orders that stay listed do no harm, whereas a failure here would keep the home screen from opening.
+    on({"clearPayList"}, [this] { guarded([&] { orders_.clear(); }); });
     on({"openPrivacyPolicy", "privacyPolicy"}, page("PrivacyPolicy"));
     on({"openUserAgreement", "openUserAgreementByWeb", "openUserAgreementNoCompany"}, page("UserAgreement"));
     on({"openMoreGame"}, page("MoreGames"));

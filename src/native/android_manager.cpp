@@ -50,5 +50,5 @@ void AndroidManager::share(Text imagePath, Text title, Text content, Text url) {
     for (const auto& entry : engine::JavaMap{{"title", title}, {"imageUrl", content}, {"url", url}}) {
         if (!entry.second.empty()) map.push_back(entry);
     }
-    call("share", map);
+    call("share", DicToMap(map));
 }

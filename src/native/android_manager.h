@@ -18,6 +18,11 @@ public:
     /// The SDK names an event of the game's bus.
     static void PayCheckCallBack(Text param);
 
+    /// Null until the activity is bound.
+    static engine::JavaValue DicToMap(const engine::JavaMap& map) {
+        return get().m_curActivity ? engine::JavaValue(map) : engine::JavaValue();
+    }
+
     // Purchases
 
     static void OrderPay(int payId) { call("orderPay", payId); }
@@ -76,7 +81,7 @@ public:
     // Notifications
 
     static void Notification(int id, Text body, std::int64_t fireDate, int unitInterval, const engine::JavaMap& info) {
-        call("notifycation", id, body, fireDate, unitInterval, info);
+        call("notifycation", id, body, fireDate, unitInterval, DicToMap(info));
     }
     static void CancelNotification(int id) { call("cancleNotifycation", id); }
     static void CheckNotification() { call("checkNotification"); }

@@ -5,6 +5,9 @@
 
 #include "engine/core/strings.h"
 #include "engine/io/prefs.h"
+#include "framework/player/user_data.h"
+#include "framework/tables/csv_loader.h"
+#include "support/players.h"
 #include "support/test_engine.h"
 
 using namespace engine;
@@ -53,6 +56,48 @@ TEST(Playtest, AnswersEachLineWithOneAndKeepsItsStore) {
     const Ending second = shell.run("playtest --data data", "dance\nprefs");
     EXPECT_EQ(second.status, 1);
     for (const char* pref : {R"("a":-3,)", R"("b":0.1,)", R"("c":"球")"}) EXPECT_THAT(second.out, HasSubstr(pref));
+}
+
+/// A player with some gold, whose disk then fills up.
+class FullDisk : public testing::Test {
+protected:
+    static constexpr int kGold = 90'000;
+
+    FullDisk() { playtest::Driver(atHome({.dataFolder = shell / "data", .prefs = {{"gold", kGold}}, .now = 0})).wait(2); }
+
+    /// No file can grow beyond so many blocks of 512 bytes.
+    Ending runWithin(int blocks, const std::string& program, const std::string& input = "") {
+        shell.environment = fmt::format("trap '' XFSZ && ulimit -f {} && {}", blocks, shell.environment);
+        const Ending ending = shell.run(program, input);
+        EXPECT_THAT(ending.err, testing::MatchesRegex("[^\n]*prefs.sqlite[^\n]*the disk is full[^\n]*\n"));
+        return ending;
+    }
+
+    Shell shell;
+};
+
+TEST_F(FullDisk, StopsTheGameWithOneMessageAndTheLastSaveStays) {
+    const auto saved = readFile(shell / "data/prefs.sqlite");
+    // A new day has begun, which has to be saved.
+    EXPECT_EQ(runWithin(1, "cuebright --data data").status, 1);
+    EXPECT_TRUE(readFile(shell / "data/prefs.sqlite") == saved);
+}
+
+TEST_F(FullDisk, InTheMiddleOfShoppingKeepsEveryPurchaseThatWasShown) {
+    using namespace KV::Scripts::module::Game;
+    constexpr int kTries = 50;
+    std::string input = "wait 2\ntap LoginUI/mallBtn\n";
+    for (int i = 0; i < kTries; ++i) input += "wait 0.6\ntap ShopUI/list1/0/buyBtn\n";
+    const Ending ending = runWithin(64, "playtest --data data --now 0", input);
+    // Each pair of answers but the first and the last is a purchase.
+    const int bought = int(std::ranges::count(ending.out, '\n')) / 2 - 2;
+    EXPECT_GT(bought, 0);
+
+    playtest::Driver next({.dataFolder = shell / "data"});
+    next.waitForGameScene();
+    const ShopEquipCSV& offer = *CSVLoader::GetCSV<ShopEquipCSV>().begin();
+    EXPECT_EQ(UserData::GetInstance().GetItemNum(offer.ID), bought);
+    EXPECT_EQ(UserData::GetInstance().gold, kGold - bought * offer.coinPrice);
 }
 
 struct BadInput {

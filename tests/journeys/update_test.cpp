@@ -172,6 +172,12 @@ const Failure kFailures[] = {
     {"BundleCutShort", [](Replies& r) { r["b.bundle"].fault = Fault::CutShort; }},
     {"BundleHalfUploaded", [](Replies& r) { r["b.bundle"].body.resize(100); }},
     {"BundleDamagedInside", [](Replies& r) { r["b.bundle"].body[100] ^= 1; }},
+    {"SwitchedAfterTheVersion", [](Replies& r) { r[kVersionPath] = {update::digestOf("an earlier list")}; }},
+    {"RolledBackAfterTheList",
+     [](Replies& r) {
+         r[kListPath].body = replaceAll(r[kListPath].body, "|2", "|" + update::digestOf(r["b.bundle"].body));
+         r["b.bundle"] = {bundleOf('1')};
+     }},
     {"BundleStalls", [](Replies& r) { r["b.bundle"].fault = Fault::StallsHalfWay; }},
 };
 

@@ -11,17 +11,7 @@
 namespace pack {
 namespace fs = std::filesystem;
 using KV::Scripts::module::Game::InitData;
-namespace {
-
-/// FNV-1a. Unlike std::hash it is the same wherever the content is packed.
-std::string digestOf(std::string_view bytes) {
-    constexpr std::uint64_t kOffsetBasis = 0xCBF29CE484222325, kPrime = 0x100000001B3;
-    std::uint64_t digest = kOffsetBasis;
-    for (const unsigned char byte : bytes) digest = (digest ^ byte) * kPrime;
-    return fmt::format("{:016x}", digest);
-}
-
-}  // namespace
+using update::digestOf;
 
 void writeVersionFiles(const fs::path& packed) {
     const fs::path folder = packed / kPlatformFolder;

@@ -31,6 +31,8 @@ void Log::openFile(const std::filesystem::path& file) {
         file_ = std::make_shared<spdlog::logger>("game", std::move(sink));
         file_->set_pattern("%Y-%m-%d %T.%e %l: %v");
         file_->flush_on(spdlog::level::info);
+        // Lines that a full disk refuses are dropped. The saved game tells the player, once, when it matters.
+        file_->set_error_handler([](const std::string&) {});
     } catch (const spdlog::spdlog_ex& failure) {
         fmt::print(stderr, "Playing without a log: {}\n", failure.what());
     }

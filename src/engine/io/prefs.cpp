@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <utility>
 
 #include "engine/core/errors.h"
@@ -71,8 +72,14 @@ private:
             case SQLITE_ERROR:
             case SQLITE_CORRUPT:
             case SQLITE_NOTADB: fail(fmt::format("is damaged ({})", sqlite3_errmsg(connection_.get())));
-            default: fail(fmt::format("cannot be written ({})", sqlite3_errmsg(connection_.get())));
+            default: fail(fmt::format("cannot be written ({}); the last save is kept", whyUnwritable(status)));
         }
+    }
+
+    /// To SQLite a quota or a limit on the size of files is an I/O error like any other.
+    const char* whyUnwritable(int status) const {
+        const bool limitReached = status == SQLITE_IOERR && (errno == EDQUOT || errno == EFBIG);
+        return status == SQLITE_FULL || limitReached ? "the disk is full" : sqlite3_errmsg(connection_.get());
     }
 
     void run(const char* sql) { check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr)); }

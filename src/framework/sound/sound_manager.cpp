@@ -26,6 +26,8 @@ void SoundManager::start() {
     buyBtnClip = GetEffectClip(SoundConfig.BuyBtn);
     SetMusicMute(Prefs::get().getInt("music") == 1);
     SetSoundMute(Prefs::get().getInt("sound") == 1);
+    // Buttons get their click even while muted, or those built meanwhile would never have one.
+    ui::ButtonSounds::get().defaultSound = ButtonSound(btnClip);
     ui::ButtonSounds::get().muted = [player = Handle<SoundManager>(this)] {
         return !player || player->GetSoundStatus();
     };
@@ -84,10 +86,7 @@ void SoundManager::OnStopMusic() {
 
 void SoundManager::SetMusicMute(const EventData& isMute) { made(m_defaultMusicSource).setMute(std::get<bool>(isMute)); }
 
-void SoundManager::SetSoundMute(const EventData& isMute) {
-    made(m_defaultSoundSource).setMute(std::get<bool>(isMute));
-    ui::ButtonSounds::get().defaultSound = GetSoundStatus() ? Action() : ButtonSound(btnClip);
-}
+void SoundManager::SetSoundMute(const EventData& isMute) { made(m_defaultSoundSource).setMute(std::get<bool>(isMute)); }
 
 void SoundManager::OnModifySoundVolume(float data) {
     m_soundVolume = snapped(data);

@@ -31,7 +31,7 @@ public:
 
     /// Each takes a bool: muted. What is muted runs on unheard, except that a looping effect stays audible.
     void SetMusicMute(const EventData& isMute);
-    /// Also decides whether buttons that are built from now on have a click.
+    /// Also silences the clicks of buttons.
     void SetSoundMute(const EventData& isMute);
     /// Whether effects are muted.
     bool GetSoundStatus() const { return m_defaultSoundSource && m_defaultSoundSource->mute(); }

@@ -31,7 +31,7 @@ public:
     /// What has to be fetched to have everything that `server` lists, in its order. Staged files that are not part
     /// of that are thrown away. An empty list is refused, and so is one with a path that leads astray.
     std::vector<Resource> prepareFor(const ResourceList& server) const;
-    /// Refuses a bundle that cannot be read in full.
+    /// Refuses a bundle that cannot be read in full, and a file that the server has changed since it listed it.
     void stage(const Resource& resource, std::string_view bytes) const;
     void discardStaged() const { discardStagedBut({}); }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 #include "engine/core/strings.h"
 
@@ -11,6 +12,8 @@ namespace update {
 namespace fs = std::filesystem;
 using namespace engine;
 namespace {
+
+constexpr std::string_view kDigestMark = "fnv-";
 
 std::string withoutLineBreaks(std::string text) {
     std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
@@ -24,6 +27,17 @@ std::string withSlashes(const std::string& path) { return replaceAll(path, "\\",
 std::string firstField(std::string_view text) { return std::string(text.substr(0, text.find('|'))); }
 
 std::string contentVersion(std::string_view text) { return withoutLineBreaks(firstField(text)); }
+
+std::string digestOf(std::string_view bytes) {
+    constexpr std::uint64_t kOffsetBasis = 0xCBF29CE484222325, kPrime = 0x100000001B3;
+    std::uint64_t digest = kOffsetBasis;
+    for (const unsigned char byte : bytes) digest = (digest ^ byte) * kPrime;
+    return fmt::format("{}{:016x}", kDigestMark, digest);
+}
+
+bool mayDescribe(std::string_view version, std::string_view bytes) {
+    return !version.starts_with(kDigestMark) || version == digestOf(bytes);
+}
 
 bool isBundle(const fs::path& file) { return file.extension() == ".bundle"; }
 

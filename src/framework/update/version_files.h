@@ -24,6 +24,11 @@ std::string firstField(std::string_view text);
 /// The part of a version.txt that is compared: its first field, without line breaks.
 std::string contentVersion(std::string_view text);
 
+/// A version that follows from the bytes: their FNV-1a, which unlike std::hash is the same on every machine.
+std::string digestOf(std::string_view bytes);
+/// False when the version is a digest, but not of these bytes. Any other version has to be taken on trust. The
+/// content's version describes its list, so a server that changes in the middle of an update is always found out.
+bool mayDescribe(std::string_view version, std::string_view bytes);
 bool isBundle(const std::filesystem::path& file);
 
 struct Resource {

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 
 #include "engine/core/service.h"
 
@@ -37,6 +38,8 @@ public:
 
     /// Frees the instance.
     virtual void Dispose() { Stored::get().mInstance.reset(); }
+    /// Only managers are set up this way; a plain singleton has `OnSingletonInit`.
+    void init() { throw std::logic_error("not implemented"); }
 
 private:
     struct Stored : engine::Service<Stored> {

@@ -96,7 +96,9 @@ TEST_F(SoundPlayer, MusicMutedSinceTheLastRunComesBackWhereItWas) {
 
 TEST_F(SoundPlayer, ButtonsClickAtFullVolumeUnlessEffectsAreMuted) {
     frame();
-    auto& button = ui::Stage::get().root().addNew<ui::Button>("button");
+    setMuted(EventSet::SOUND_EFFECT, true);
+    auto& button = ui::Stage::get().root().addNew<ui::Button>("built while muted");
+    setMuted(EventSet::SOUND_EFFECT, false);
     button.setSize({200, 200});
     const auto tap = [&] {
         touch(TouchPhase::Began, {20, 20});
