@@ -63,7 +63,9 @@ class FullDisk : public testing::Test {
 protected:
     static constexpr int kGold = 90'000;
 
-    FullDisk() { playtest::Driver(atHome({.dataFolder = shell / "data", .prefs = {{"gold", kGold}}, .now = 0})).wait(2); }
+    FullDisk() {
+        playtest::Driver(atHome({.dataFolder = shell / "data", .prefs = {{"gold", kGold}}, .now = 0})).wait(2);
+    }
 
     /// No file can grow beyond so many blocks of 512 bytes.
     Ending runWithin(int blocks, const std::string& program, const std::string& input = "") {

@@ -17,12 +17,27 @@ LoopbackServer::Request summarise(const httplib::Request& request) {
             request.get_header_value("Content-Type"), request.body};
 }
 
+std::unique_ptr<httplib::Server> selfSignedServer() {
+    constexpr long kSecondsValid = 3600;
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(kHost), -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), kSecondsValid);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+}
+
 }  // namespace
 
 struct LoopbackServer::State {
     std::function<Reply(const Request&)> handler;
-    httplib::Server server;
-    int port = server.bind_to_any_port(kHost);
+    bool secure;
+    std::unique_ptr<httplib::Server> server = secure ? selfSignedServer() : std::make_unique<httplib::Server>();
+    int port = server->bind_to_any_port(kHost);
     std::thread listener;
     std::promise<void> closing;
     std::shared_future<void> closed = closing.get_future();
@@ -51,9 +66,9 @@ struct LoopbackServer::State {
     }
 };
 
-LoopbackServer::LoopbackServer(std::function<Reply(const Request&)> handler)
-    : state_(std::make_unique<State>(std::move(handler))) {
-    httplib::Server& server = state_->server;
+LoopbackServer::LoopbackServer(std::function<Reply(const Request&)> handler, Scheme scheme)
+    : state_(std::make_unique<State>(std::move(handler), scheme == Scheme::Https)) {
+    httplib::Server& server = *state_->server;
     const auto serve = std::bind_front(&State::serve, state_.get());
     server.Get(".*", serve).Post(".*", httplib::Server::Handler(serve));
     server.set_keep_alive_max_count(1);  // An idle connection would hold up the destructor.
@@ -63,12 +78,12 @@ LoopbackServer::LoopbackServer(std::function<Reply(const Request&)> handler)
 
 LoopbackServer::~LoopbackServer() {
     state_->closing.set_value();
-    state_->server.stop();
+    state_->server->stop();
     state_->listener.join();
 }
 
 std::string LoopbackServer::url(const std::string& path) const {
-    return "http://" + std::string(kHost) + ":" + std::to_string(state_->port) + path;
+    return (state_->secure ? "https://" : "http://") + std::string(kHost) + ":" + std::to_string(state_->port) + path;
 }
 
 std::vector<LoopbackServer::Request> LoopbackServer::received() const {

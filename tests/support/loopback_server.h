@@ -28,8 +28,11 @@ public:
         Fault fault = Fault::None;
     };
 
+    /// HTTPS is spoken with a certificate that is sound, but signed by nobody but the server.
+    enum class Scheme { Http, Https };
+
     /// The handler runs on another thread, for one request at a time.
-    explicit LoopbackServer(std::function<Reply(const Request&)> handler);
+    explicit LoopbackServer(std::function<Reply(const Request&)> handler, Scheme scheme = Scheme::Http);
     ~LoopbackServer();
 
     std::string url(const std::string& path = "") const;

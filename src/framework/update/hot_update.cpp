@@ -81,10 +81,10 @@ Routine HotUpdate::fetchChanges() {
     logInfo("发现版本差异");
     const LocalContent content;
     co_await waitSeconds(kPauseBeforeList);
-    co_await DownLoad(serverPathOf(kListFile),
-                      [&](const std::string& sList) {
-if (!mayDescribe(contentVersion(svrVer), sList)) throw std::runtime_error("the list is of another version");
-workList_ = content.prepareFor(ResourceList(sList)); });
+    co_await DownLoad(serverPathOf(kListFile), [&](const std::string& sList) {
+        if (!mayDescribe(contentVersion(svrVer), sList)) throw std::runtime_error("the list is of another version");
+        workList_ = content.prepareFor(ResourceList(sList));
+    });
 
     for (const Resource& resource : workList_) {
         logInfo("版本差异文件：{}...正在下载...", resource.path);

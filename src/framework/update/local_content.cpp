@@ -71,7 +71,8 @@ void LocalContent::discardStagedBut(const std::vector<fs::path>& kept) const {
 }
 
 void LocalContent::stage(const Resource& resource, std::string_view bytes) const {
-    if (!mayDescribe(resource.version, bytes)) throw std::runtime_error(resource.urlPath() + " is not the version that was listed");
+    if (!mayDescribe(resource.version, bytes))
+        throw std::runtime_error(resource.urlPath() + " is not the version that was listed");
     const fs::path file = resource.file().value();
     forget(file);
     writeFile(staging() / file, bytes);

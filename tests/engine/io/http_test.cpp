@@ -77,6 +77,12 @@ TEST_F(Web, AFailureSaysWhyAndHasNoBody) {
     }
 }
 
+TEST_F(Web, AServerThatNobodyVouchesForIsToldNothing) {
+    const LoopbackServer impostor([](const auto&) { return LoopbackServer::Reply{}; }, LoopbackServer::Scheme::Https);
+    EXPECT_THAT(fetch({impostor.url("/file")}).error(), testing::HasSubstr("peer certificate"));
+    EXPECT_TRUE(impostor.received().empty());
+}
+
 TEST_F(Web, DroppingARequestCancelsIt) {
     std::optional<HttpRequest> request(HttpCall{server.url("/silent")});
     while (server.received().empty()) frame();
