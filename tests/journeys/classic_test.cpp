@@ -141,7 +141,9 @@ TEST_F(Classic, ABestOfThreeAndAFrameReachTheirResultsAndTheStatsSurvive) {
     start({"BG/TimeTrial"});
     arrange({{0, {5, 0}}, {1, {10, 0}}, {2, {0, 10}}});
     strike(90, 0.15);
+    tapPath("GameUI/bagBtn");
     player->wait(255);
+    EXPECT_THAT(playtest::openScreenNames(), ElementsAre("GameUI")) << "the bag closes with the game";
     EXPECT_EQ(textOf("BG/BestScore"), "<color=#f90>NEW</color> BEST SCORE: 250");
 
     openMenus();

@@ -9,6 +9,7 @@
 #include "framework/player/user_data.h"
 #include "framework/screen/layer_manager.h"
 #include "match/main_script.h"
+#include "match/table.h"
 #include "measuring.h"
 #include "modes/map/enter_level_ui.h"
 #include "screens/achievements/achievement_ui.h"
@@ -61,6 +62,7 @@ const Screen kScreens[] = {
     {"DisposableUI", [] { openScreen<DisposableUI>(); }},
     {"CirculateUI", [] { openScreen<CirculateUI>(); }},
     {"EnterLevelUI", [] { openScreen<EnterLevelUI>().main = &table(); }},
+    {"Canvas/MainMenu", [] { table().openLegacyMenus(); }},
 };
 
 /// A game at the home screen, of a player who owns every cue.
@@ -95,6 +97,7 @@ public:
         for (size_t i = 1; i < screens.size(); ++i) {
             if (screens[i].screen) screens[i].screen->dispose();
         }
+        table().table().menu.close();
         slowestOf(1);
     }
 

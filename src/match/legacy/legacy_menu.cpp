@@ -162,6 +162,10 @@ void LegacyMenu::showPause() {
 }
 
 void LegacyMenu::showResult(bool newBestScore) {
+    // A clock can run out while the bag is open, which would then lie forgotten under the menus.
+    for (const auto& open : LayerManager::getInst().openScreens()) {
+        if (open.screen && open.screen.get() != table_.gameui.get()) open.screen->dispose();
+    }
     const bool solo = table_.rack.isSolo();
     result = solo ? soloResult(table_.rack, table_.stats, newBestScore) : matchResult(table_.series);
     open_ = true;

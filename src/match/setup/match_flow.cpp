@@ -204,7 +204,6 @@ void MatchFlow::quitToMainMenu(bool initLoginUI) {
     table_.sounds.setMusicVol(TableSettings::musicVolMultiplierMenu);
     table_.menu.switchScreen(LegacyMenu::kMainMenu);
     if (initLoginUI) InitLoginUI();
-    table_.menu.gameNameIn();
 }
 
 void MatchFlow::BackToLoginUI() {

@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "framework/levels/level_static_data.h"
 #include "framework/player/user_data.h"
-#include "framework/screen/coming_soon.h"
+#include "framework/screen/layer_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/time/game_tool.h"
 #include "match/main_script.h"
