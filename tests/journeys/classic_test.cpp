@@ -117,6 +117,15 @@ TEST_F(Classic, EveryRuleSetStartsPausesResumesAndIsLeft) {
     expectOnlyHome();
 }
 
+TEST_F(Classic, TheDriverSettlesWhenTheNextScreenHasArrived) {
+    openMenus();
+    for (const char* button : {"BG/Practice", "BG/StartBtn", "PauseBtn", "BG/QuitBtn", "BG/Buttons/Btn2"}) {
+        player->tap(pathOf(button));
+        playtest::settle(*player);
+    }
+    expectOnlyHome();
+}
+
 TEST_F(Classic, ABestOfThreeAndAFrameReachTheirResultsAndTheStatsSurvive) {
     openMenus();
     const int gold = UserData::GetInstance().gold;

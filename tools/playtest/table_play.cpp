@@ -21,7 +21,14 @@ bool humanMayAim(const match::Table& at) {
 
 bool tableWaits(const match::Table& at) {
     const bool halted = at.play.bGamePaused || at.play.bGameOver;
-    return halted ? at.menu.curScreen != match::LegacyMenu::kInGame : humanMayPlay();
+    if ((halted || at.menu.isOpen()) && at.menu.curScreen != match::LegacyMenu::kInGame) return true;
+    return !halted && humanMayPlay();
+}
+
+/// A legacy screen cannot be tapped on its way in or out. Behind the desktop's sheets it stands still.
+bool menuMoves(const match::Table& at) {
+    const bool switching = at.menu.isLeavingScreen() || at.menu.btnAnimValue != 0;
+    return at.menu.isOpen() && switching && engine::Clock::get().realDelta() > 0;
 }
 
 bool popupWaits() {
@@ -80,7 +87,8 @@ bool humanMayPlay() {
 void settle(Driver& driver) {
     constexpr int kLongestWait = 600;
     for (int frames = 0; frames < kLongestWait * Driver::kFramesPerSecond; ++frames) {
-        if ((findTable() && tableWaits(table())) || popupWaits()) return;
+        const match::Table* at = findTable();
+        if (!(at && menuMoves(*at)) && ((at && tableWaits(*at)) || popupWaits())) return;
         driver.frame();
     }
     throw Refusal("the game has not settled");
