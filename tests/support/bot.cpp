@@ -37,7 +37,8 @@ std::optional<Bot::Stroke> potOf(const Vec3& cueBall, const Ball& ball, const Ve
 
     const double toBall = glm::distance(cueBall, contact), toPocket = glm::distance(ball.position(), pocket);
     const double speed = (kArrivalSpeed + toPocket * kSpeedLostPerUnit) / (1 - cut / 90) + toBall * kSpeedLostPerUnit;
-    return Bot::Stroke{yawOf(contact - cueBall), std::min(speed / kSpeedAtFullPower, 1.0), cut + toPocket + toBall / 2};
+    const double power = std::min(speed / kSpeedAtFullPower, 1.0);
+    return Bot::Stroke{yawOf(contact - cueBall), power, cut + toPocket + toBall / 2, ball.number, pocket};
 }
 
 bool rackHasEnded(const Table& at) {

@@ -14,6 +14,9 @@ public:
         double power;
         /// Lower is easier.
         double difficulty = 0;
+        /// Of a pot: the ball, and where it is sent.
+        int ball = 0;
+        engine::Vec3 pocket = engine::kZero;
     };
 
     explicit Bot(playtest::Driver& driver, std::uint64_t seed = 1) : driver_(driver), random_(seed) {}
@@ -29,13 +32,14 @@ public:
     void playSafe();
     void play(const Stroke& stroke);
 
+    /// The steps of `playStroke`, for players who choose otherwise.
+    void placeCueBall();
+    Stroke anyLegalStroke();
+
     /// The pots that the rules allow from a spot, easiest first.
     static std::vector<Stroke> potsFrom(const engine::Vec3& cueBall);
 
 private:
-    void placeCueBall();
-    Stroke anyLegalStroke();
-
     playtest::Driver& driver_;
     engine::RandomStream random_;
 };

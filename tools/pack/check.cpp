@@ -9,9 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/ui/package.h"
-#include "framework/levels/level_info.h"
-#include "framework/levels/levels.h"
-#include "framework/resources/res_manager.h"
+#include "pack/check_levels.h"
 #include "pack/check_tables.h"
 #include "pack/sources.h"
 
@@ -28,15 +26,6 @@ void checkTemplates(Bundle& bundle) {
         if (name.ends_with(".scene")) Template(bundle, name).fill(bench.addChild(name));
     }
     bench.destroy();
-}
-
-/// Also the levels that the list leaves out: a designer can force those.
-void checkLevels() {
-    using namespace KV::Scripts::module::Game;
-    Levels::Load();
-    for (const std::filesystem::path name : Bundle(KV::ResManager::BundleFile("level")).names()) {
-        if (name.stem() != "Levels") LevelInfo::Load(name.stem());
-    }
 }
 
 /// Registers every package first, since layouts refer to each other.

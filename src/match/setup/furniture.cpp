@@ -15,7 +15,8 @@ using namespace engine;
 using KV::Scripts::module::Game::LevelInfo;
 namespace {
 
-constexpr int kStandardTable = 1, kGoldTable = 7;
+constexpr const char* kStandardTable = "Prefab/table1";
+constexpr const char* kGoldTable = "Prefab/table7";
 constexpr int kStandardAimPoints = 14;
 
 /// The cloths of the levels.
@@ -28,6 +29,10 @@ constexpr std::array<Color, 4> colors{{
 
 }  // namespace
 
+std::string tableTemplateOf(const LevelInfo& level) {
+    return level.LevelType == LevelInfo::kGold ? kGoldTable : fmt::format("Prefab/table{}", level.TableIndex + 1);
+}
+
 Furniture::Furniture() {
     for (int i = 0; i < TOTAL_HOLES_COUNT; ++i) {
         standardPockets_.push_back(sceneObject(fmt::format("holePoses/holePos{}", i)).position());
@@ -36,10 +41,10 @@ Furniture::Furniture() {
     sceneObject("tableOnly/ukBallLimit").setActive(false);
 }
 
-void Furniture::replaceTable(int number, int aimPoints) {
+void Furniture::replaceTable(const std::string& model, int aimPoints) {
     sceneObject("tableOnly").setActive(false);
     if (tb) tb->destroy();
-    tb = &instantiateBuiltIn(fmt::format("Prefab/table{}", number));
+    tb = &instantiateBuiltIn(model);
     tb->name = "LevelTable";
     tb->at("ukBallLimit").setActive(false);
     wirePockets(*tb);
@@ -59,8 +64,9 @@ void Furniture::useStandardTable(bool withBaulkLine) {
 void Furniture::useLevelTable(const LevelInfo& level) {
     standardStands_ = false;
     const bool gold = level.LevelType == LevelInfo::kGold;
-    replaceTable(gold ? kGoldTable : level.TableIndex + 1, level.HoleCount);
+    replaceTable(tableTemplateOf(level), level.HoleCount);
     tb->at("topBoard").require<Drawable>().color = gold ? kWhite : colors.at(level.TableImageIndex);
+    tb->at("nap").setActive(!gold);
 
     holesTriggerPos.clear();
     for (int i = 0; i < level.HoleCount; ++i) {

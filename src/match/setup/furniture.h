@@ -1,6 +1,7 @@
 // The table that stands in the room, and the room.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -8,6 +9,9 @@
 #include "match/setup/table_settings.h"
 
 namespace match {
+
+/// The built-in template of the table that a level is played on.
+std::string tableTemplateOf(const KV::Scripts::module::Game::LevelInfo& level);
 
 class Furniture {
 public:
@@ -26,7 +30,7 @@ public:
     std::vector<engine::Handle<engine::Node>> autoHolesTrigger;
 
 private:
-    void replaceTable(int number, int aimPoints);
+    void replaceTable(const std::string& model, int aimPoints);
 
     engine::Handle<engine::Node> tb;
     bool standardStands_ = false;

@@ -13,7 +13,7 @@ constexpr double kSideGap = 3.4;
 constexpr double kCornerGap = 3.2;
 constexpr double kSideDepth = 1.15;
 constexpr double kCornerDepth = 0.778;
-constexpr double kLeastCornerTurn = 45;
+constexpr double kLeastCornerTurn = 60;
 constexpr double kSharpestPocketTurn = 120;
 constexpr double kShortestCushion = 1;
 

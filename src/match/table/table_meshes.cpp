@@ -139,7 +139,8 @@ void shapeTableMeshes(Node& table, const Outline& outline) {
     const auto shape = [&](const char* child, Mesh mesh) {
         table.at(child).require<MeshRenderer>().setMesh(std::move(mesh));
     };
-    shape("topBoard", cloth(outline, outline.halfSize() + kCushionWidth, kLitCushionSpread));
+    for (const char* layer : {"topBoard", "nap"})
+        shape(layer, cloth(outline, outline.halfSize() + kCushionWidth, kLitCushionSpread));
     shape("weave", cloth(outline, Vec3(0.5), 1));
     shape("shade", shade(outline));
     shape("rail", std::move(rail));

@@ -2,6 +2,7 @@
 // their triangles:
 //
 //     "topBoard"    the cloth of bed and cushions, its picture spread over the whole table
+//     "nap"         the same again, to lie over it as a veil
 //     "weave"       the same again, with a picture to every unit
 //     "shade"       the shadows of the cushions on the bed and of the table on the floor
 //     "rail"        the wooden frame; the picture's top is its inner edge, and it repeats once a unit

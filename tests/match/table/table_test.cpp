@@ -12,7 +12,6 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
-#include "match/table/table_colliders.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -50,28 +49,18 @@ struct Ball : Component, ContactListener {
     int sounds = 0;
 };
 
-/// A table with corners of every kind, and pockets at several angles.
-constexpr const char* kOddOutline = R"(<table>
-    <pocket at="11.75 24.75"/> <corner at="11.75 6"/> <corner at="7 0"/> <corner at="11.75 -6"/>
-    <pocket at="11.75 -17"/> <pocket at="0 -24.75"/> <pocket at="-11.75 -17"/> <pocket at="-11.75 3"/>
-    <corner at="-11.75 24.75"/>
-</table>)";
-
 class TableTest : public testing::Test, public TestEngine {
 protected:
-    TableTest() {
+    explicit TableTest(int number = 1) {
         app::registerComponents();
-        table_ = &instantiateBuiltIn("Prefab/table1");
+        use(number);
     }
 
-    void useOutline(const char* xml) {
-        table_->destroy();
-        table_ = &Scene::get().root().addChild("odd");
-        match::addTableColliders(*table_, outline_.emplace(Element::parse(xml, "odd.xml")));
+    void use(int number) {
+        if (table_) table_->destroy();
+        table_ = &instantiateBuiltIn("Prefab/table" + std::to_string(number));
     }
-    const match::Outline& outline() const {
-        return outline_ ? *outline_ : table_->require<match::TableModel>().outline();
-    }
+    const match::Outline& outline() const { return table_->require<match::TableModel>().outline(); }
 
     Ball& roll(const Vec3& from, const Vec3& velocity) {
         Node& node = Scene::get().root().addChild("ball");
@@ -107,14 +96,18 @@ protected:
         }
     }
 
-    Node* table_;
-    std::optional<match::Outline> outline_;
+    Node* table_ = nullptr;
     std::vector<Ball*> balls_;
 };
 
-TEST_F(TableTest, ABallSentAtAnyPartOfAnAimPointDropsThere) {
+struct EveryTable : testing::WithParamInterface<int>, TableTest {
+    EveryTable() : TableTest(GetParam()) {}
+};
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryTable, testing::Range(1, 8), testing::PrintToStringParamName());
+
+TEST_P(EveryTable, ABallSentAtAnyPartOfAnAimPointDropsThere) {
     const auto& aimPoints = table_->at("AutoHoles").children();
-    ASSERT_EQ(aimPoints.size(), 14u);
+    ASSERT_GE(aimPoints.size(), outline().pockets().size());
     for (const auto& aimPoint : aimPoints) {
         const double radius = aimPoint->require<Collider>().volume().radius;
         for (int sent = 0; sent < 150;) {
@@ -136,9 +129,7 @@ TEST_F(TableTest, ABallSentAtAnyPartOfAnAimPointDropsThere) {
     }
 }
 
-TEST_F(TableTest, EveryBallEndsOnTheClothOrInAPocket) {
-    for (const bool odd : {false, true}) {
-        if (odd) useOutline(kOddOutline);
+TEST_P(EveryTable, EveryBallEndsOnTheClothOrInAPocket) {
         for (int round = 0; round < 40; ++round) {
             for (int i = 0; i < 16; ++i)
                 roll(freeSpot(), directionOfYaw(Random::get().uniform(0, 360)) * Random::get().uniform(0, 200));
@@ -151,7 +142,6 @@ TEST_F(TableTest, EveryBallEndsOnTheClothOrInAPocket) {
             }
             clearBalls();
         }
-    }
 }
 
 TEST_F(TableTest, ABallRollsAlongACushionPastTheSidePocket) {
@@ -162,14 +152,15 @@ TEST_F(TableTest, ABallRollsAlongACushionPastTheSidePocket) {
 }
 
 TEST_F(TableTest, ABallInHandFindsFreeClothOnlyInsideTheCushions) {
-    useOutline(kOddOutline);
+    constexpr int kHourglass = 4;
+    use(kHourglass);
     const LayerMask cloth = layerNamed("checkBallInHand");
     const struct {
         Vec3 above;
         bool free;
     } cases[] = {
-        {{0, 16, 0}, true},  {{10.95, 16, 23.95}, true}, {{6, 16, 0}, true},
-        {{7, 16, 0}, false}, {{10, 16, 0}, false},       {{10, 16, -23}, false},
+        {{0, 16, 0}, true},  {{10.5, 16, 23.8}, true}, {{5.5, 16, 0}, true},
+        {{6.5, 16, 0}, false}, {{10, 16, 0}, false},       {{10, 16, -10}, false},
     };
     for (const auto& c : cases) {
         const auto hit = Physics::get().sphereCast(c.above, kBallRadius, -kUp, 20, cloth | layerNamed("tableColLayer"));
