@@ -130,18 +130,18 @@ TEST_P(EveryTable, ABallSentAtAnyPartOfAnAimPointDropsThere) {
 }
 
 TEST_P(EveryTable, EveryBallEndsOnTheClothOrInAPocket) {
-        for (int round = 0; round < 40; ++round) {
-            for (int i = 0; i < 16; ++i)
-                roll(freeSpot(), directionOfYaw(Random::get().uniform(0, 360)) * Random::get().uniform(0, 200));
-            ASSERT_TRUE(settle()) << "round " << round;
-            for (const Ball* ball : balls_) {
-                if (ball->potted()) continue;
-                const Vec3 at = ball->node().position();
-                EXPECT_NEAR(at.y, kBallHeight, 0.02) << at.x << " " << at.z;
-                EXPECT_GT(outline().depthOf({at.x, 0, at.z}), -0.7) << at.x << " " << at.z;
-            }
-            clearBalls();
+    for (int round = 0; round < 40; ++round) {
+        for (int i = 0; i < 16; ++i)
+            roll(freeSpot(), directionOfYaw(Random::get().uniform(0, 360)) * Random::get().uniform(0, 200));
+        ASSERT_TRUE(settle()) << "round " << round;
+        for (const Ball* ball : balls_) {
+            if (ball->potted()) continue;
+            const Vec3 at = ball->node().position();
+            EXPECT_NEAR(at.y, kBallHeight, 0.02) << at.x << " " << at.z;
+            EXPECT_GT(outline().depthOf({at.x, 0, at.z}), -0.7) << at.x << " " << at.z;
         }
+        clearBalls();
+    }
 }
 
 TEST_F(TableTest, ABallRollsAlongACushionPastTheSidePocket) {
@@ -159,8 +159,8 @@ TEST_F(TableTest, ABallInHandFindsFreeClothOnlyInsideTheCushions) {
         Vec3 above;
         bool free;
     } cases[] = {
-        {{0, 16, 0}, true},  {{10.5, 16, 23.8}, true}, {{5.5, 16, 0}, true},
-        {{6.5, 16, 0}, false}, {{10, 16, 0}, false},       {{10, 16, -10}, false},
+        {{0, 16, 0}, true},    {{10.5, 16, 23.8}, true}, {{5.5, 16, 0}, true},
+        {{6.5, 16, 0}, false}, {{10, 16, 0}, false},     {{10, 16, -10}, false},
     };
     for (const auto& c : cases) {
         const auto hit = Physics::get().sphereCast(c.above, kBallRadius, -kUp, 20, cloth | layerNamed("tableColLayer"));
