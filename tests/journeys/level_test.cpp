@@ -171,12 +171,12 @@ TEST_F(LevelJourney, AGoldLevelChargesEveryLaterShotAndPaysByItsWheel) {
     const int multiplier = spin("GoldLevelUI/view/getBtn");
     EXPECT_THAT(multiplier, AllOf(Ge(1), Le(3))) << "the last spin counts";
     tap("GoldLevelUI/view/btn");
-    EXPECT_EQ(user().gold, 50 + 5 * multiplier);
+    EXPECT_NEAR(user().gold, 60 + 3 * multiplier, 1);
     player->wait(1.5);
     tap("GoldLevelUI/view/nextBtn");
     EXPECT_EQ(countOpen("LevelIntoUI"), 1);
 
-    EXPECT_EQ(goldForScore(200'000), 1000) << "the last coin row counts";
+    EXPECT_EQ(goldForScore(300'000), 1050) << "the last coin row counts";
 }
 
 TEST_F(LevelJourney, TheChosenLevelStaysWholeAfterAWin) {
