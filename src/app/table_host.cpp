@@ -4,6 +4,7 @@
 #include "modes/display/game_ui.h"
 #include "modes/map/enter_level_ui.h"
 #include "modes/results/back_step_ui.h"
+#include "modes/tutorial/guide_manager.h"
 #include "modes/versus/pvp_result_ui.h"
 #include "screens/home/login_ui.h"
 
@@ -27,5 +28,13 @@ engine::Handle<BaseSprite> GameTableHost::openUndoOffer(mainScript& main, match:
 void GameTableHost::openVersusResult(mainScript& main, TURN winner) { openScreen<PVPResultUI>(main, winner); }
 
 void GameTableHost::openLevelMap(mainScript& main) { openScreen<EnterLevelUI>().main = &main; }
+
+void GameTableHost::onLevelRacked(const LevelInfo& /*level*/, bool forced) {
+    if (!forced) GuideManager::GetInstance().CheckGuide();
+}
+
+bool GameTableHost::completeTutorialStep(int kind, const std::string& value) {
+    return GuideManager::GetInstance().complete(kind, value);
+}
 
 }  // namespace app

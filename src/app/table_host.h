@@ -11,6 +11,8 @@ class GameTableHost : public match::TableHost {
     engine::Handle<BaseSprite> openUndoOffer(mainScript& main, match::BackStepCallback answer) override;
     void openVersusResult(mainScript& main, TURN winner) override;
     void openLevelMap(mainScript& main) override;
+    void onLevelRacked(const match::LevelInfo& level, bool forced) override;
+    bool completeTutorialStep(int kind, const std::string& value) override;
 };
 
 }  // namespace app

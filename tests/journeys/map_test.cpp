@@ -124,7 +124,8 @@ TEST_F(Map, LeavingTheFirstLevelUntaughtOpensTheMapAlone) {
     EXPECT_THAT(heard, Contains(SoundManager::Instance().SoundConfig.UIBGM));
 
     player->wait(4);
-    EXPECT_THAT(openScreenNames(), ElementsAre("EnterLevelUI"));
+    EXPECT_THAT(openScreenNames(), ElementsAre("GuideSp", "EnterLevelUI"));
+    EXPECT_FALSE(widget("GuideSp/roleImgText")) << "the overlay waits, hidden, for the next level";
     EXPECT_EQ(timesReported("pve_Number", 1), 1);
     press(icon(1));
     press("LevelIntoUI/view/goBtn");

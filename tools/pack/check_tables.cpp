@@ -5,6 +5,7 @@
 #include "framework/resources/ui_package_loader.h"
 #include "framework/tables/csv_loader.h"
 #include "framework/tables/rewards.h"
+#include "pack/check_guide.h"
 #include "pack/check_rewards.h"
 #include "pack/check_shop.h"
 #include "pack/require.h"
@@ -55,6 +56,7 @@ void checkTables() {
     for (const char* package : {"Icon", "CommonUI"}) UIPackageLoader::AddPackage(package);
     checkShopTables();
     checkRewardTables();
+    checkGuideTable();
 }
 
 }  // namespace pack

@@ -1,6 +1,7 @@
 #include "modes/display/aim_scroller.h"
 
 #include "engine/core/timers.h"
+#include "engine/ui/stage.h"
 #include "framework/levels/level_static_data.h"
 #include "framework/player/user_data.h"
 #include "framework/sound/sound_manager.h"
@@ -20,12 +21,25 @@ AimScroller::AimScroller(ui::Group& view, mainScript& main) : main_(&main), list
 
 void AimScroller::close() {
     UiTimers::get().cancelAllOf(*this);
+    ResetIsBack();
     stopSound();
+}
+
+void AimScroller::holdStill() {
+    constexpr double kDeafFor = 1;
+    isBack = true;
+    const auto wakeOnTouch = [this] { ui::Stage::get().onTouchBegin.add({this, &AimScroller::ResetIsBack}); };
+    UiTimers::get().once(kDeafFor, {this, wakeOnTouch});
+}
+
+void AimScroller::ResetIsBack() {
+    isBack = false;
+    ui::Stage::get().onTouchBegin.remove({this, &AimScroller::ResetIsBack});
 }
 
 void AimScroller::CheckScrollPos() {
     const double before = std::exchange(posY, list_->scrollPosition());
-    if (posY == before) return;
+    if (posY == before || isBack) return;
     if (!std::exchange(isPlaySound, true)) {
         SoundManager& player = SoundManager::Instance();
         player.OnPlaySound(player.SoundConfig.GameScroll, true);

@@ -12,6 +12,9 @@ public:
 
     /// Ends its ratchet and its timer.
     void close();
+    /// Keeps an aim that the tutorial has accepted: the wheel is deaf until a touch begins, a second or more from now.
+    void holdStill();
+    void ResetIsBack();
 
 private:
     void CheckScrollPos();
@@ -24,6 +27,7 @@ private:
     double posY = 0;
     double polledAt_ = 0;
     bool isPlaySound = false;
+    bool isBack = false;
 };
 
 }  // namespace KV::Scripts::module::Game

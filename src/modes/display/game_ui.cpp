@@ -13,6 +13,7 @@
 #include "modes/results/exit_game_ui.h"
 #include "modes/shared/contestants.h"
 #include "modes/shared/reports.h"
+#include "modes/tutorial/guide_manager.h"
 #include "modes/versus/pve_rule_ui.h"
 #include "modes/versus/pvp_rule_ui.h"
 #include "native/sdk_manager.h"
@@ -65,6 +66,9 @@ void GameUI::SetMainScript(mainScript& value) {
     dirBar.emplace(*mainView, value);
     _joystick.emplace(*mainView, value);
     items_.emplace(*mainView, value);
+    ControlLender* lender = &lender_.emplace(*mainView, value, *dirBar);
+    listen("AddUIToGuideSp", {lender, &ControlLender::AddUIToGuideSp});
+    listen("BackUIToOri", {lender, &ControlLender::BackUIToOri});
     showPlayers();
     playMusic(&SoundConfig::BallBGM);
 }
@@ -87,13 +91,17 @@ void GameUI::closePopups() {
     _joystick->RemoveEvents();
     for (const char* panel : {"c1", "c4", "c5"}) mainView->controller(panel).setPage(kClosed);
 
+    const Handle<GuideSp> guide = GuideManager::GetInstance().guideSp;
+    if (guide) guide->withdraw();
     const ui::Group& layer = *mainView->parent();
     for (const auto& open : LayerManager::getInst().openScreens()) {
-        if (open.screen && layer.indexOf(*open.screen->mainView) > layer.indexOf(*mainView)) open.screen->dispose();
+        if (!open.screen || open.screen.get() == guide.get()) continue;
+        if (layer.indexOf(*open.screen->mainView) > layer.indexOf(*mainView)) open.screen->dispose();
     }
 }
 
 void GameUI::dispose() {
+    if (const auto guide = GuideManager::GetInstance().guideSp; guide && !hasDispose()) guide->withdraw();
     MatchDisplay::dispose();
     if (level_) level_->close();
     if (slider) slider->close();

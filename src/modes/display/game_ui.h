@@ -8,6 +8,7 @@
 #include "match/main_script.h"
 #include "match/seams.h"
 #include "modes/display/aim_scroller.h"
+#include "modes/display/control_lender.h"
 #include "modes/display/joystick.h"
 #include "modes/display/power_slider.h"
 #include "modes/items/item_panel.h"
@@ -68,6 +69,7 @@ private:
     std::optional<AimScroller> dirBar;
     std::optional<Joystick> _joystick;
     std::optional<ItemPanel> items_;
+    std::optional<ControlLender> lender_;
     /// Only in levels.
     std::optional<LevelSide> level_;
     /// Pots in a row, less one: the first starts a run but is no combo yet.

@@ -1,6 +1,7 @@
 #include "modes/display/joystick.h"
 
 #include "engine/ui/stage.h"
+#include "modes/tutorial/guide_manager.h"
 
 namespace KV::Scripts::module::Game {
 using namespace engine;
@@ -15,7 +16,7 @@ Joystick::Joystick(ui::Group& view, mainScript& main)
 
 void Joystick::AddEvents() {
     bg->onTouchBegin.add({this, &Joystick::OnTouchBegin});
-    ui::Stage::get().onTouchMove.add({this, &Joystick::OnTouchMove});
+    if (!GuideManager::GetInstance().guideSp) ui::Stage::get().onTouchMove.add({this, &Joystick::OnTouchMove});
     ui::Stage::get().onTouchEnd.add({this, &Joystick::OnTouchEnd});
 }
 

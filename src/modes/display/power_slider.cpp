@@ -4,6 +4,7 @@
 
 #include "engine/ui/stage.h"
 #include "framework/levels/level_static_data.h"
+#include "modes/tutorial/guide_manager.h"
 
 namespace KV::Scripts::module::Game {
 using namespace engine;
@@ -36,7 +37,11 @@ void PowerSlider::SliderUp() {
     if (!slider_) return;
     powerBar_->visible = false;
     slider_->setValue(0);
-    if (std::exchange(isClickSlider, false)) main_->setPowerOnPointerUp();
+    if (!std::exchange(isClickSlider, false)) return;
+    if (GuideManager::GetInstance().complete(GuideAction::kStrike, std::to_string(GuideAction::kPower))) {
+        main_->setStrikePowerVal_SetPower(GuideAction::kPower / 100.0f);
+    }
+    main_->setPowerOnPointerUp();
 }
 
 }  // namespace KV::Scripts::module::Game

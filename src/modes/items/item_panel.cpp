@@ -8,6 +8,7 @@
 #include "match/table.h"
 #include "modes/items/buy_item_ui.h"
 #include "modes/shared/reports.h"
+#include "modes/tutorial/guide_manager.h"
 
 namespace KV::Scripts::module::Game {
 using namespace engine;
@@ -50,7 +51,8 @@ bool ownedOrOffered(int id, Action use) {
 
 }  // namespace
 
-ItemPanel::ItemPanel(ui::Group& view, mainScript& main) : view_(&view), main_(&main) {
+ItemPanel::ItemPanel(ui::Group& view, mainScript& main)
+    : view_(&view), main_(&main), total_(&view.at("itemBtn/PowerItemNum")) {
     for (const auto& marker : view.at<ui::Group>("buffList").children()) marker->visible = false;
     for (const auto& item : kItems) {
         const auto use = [this, id = item.id] { id == ItemId::kDestroyBall ? UseDestroyBall() : useForMatch(id); };
@@ -69,7 +71,7 @@ bool ItemPanel::inLevel() const { return main_->table().rack.isLevel(); }
 void ItemPanel::ResetItemNum() {
     for (const auto& item : kItems)
         view_->at(item.counter).setText(std::to_string(UserData::GetInstance().GetItemNum(item.id)));
-    view_->at("itemBtn/PowerItemNum").setText(std::to_string(GetAllItemNum()));
+    total_->setText(std::to_string(GetAllItemNum()));
 }
 
 std::int64_t ItemPanel::GetAllItemNum() const {
@@ -108,6 +110,10 @@ void ItemPanel::useForMatch(int id) {
 
 void ItemPanel::UseDestroyBall() {
     playEffect(&SoundConfig::NorBtn);
+    if (GuideManager::GetInstance().guideSp) {
+        main_->UseDestroyBall(true);
+        return close();
+    }
     if (!ownedOrOffered(ItemId::kDestroyBall, {this, &ItemPanel::UseDestroyBall})) return;
     reportUse();
     main_->UseDestroyBall(false);

@@ -27,6 +27,8 @@ private:
 
     engine::Handle<engine::ui::Group> view_;
     engine::Handle<mainScript> main_;
+    /// On the item button, which the tutorial may have taken out of the view.
+    engine::Handle<engine::ui::Widget> total_;
 };
 
 }  // namespace KV::Scripts::module::Game

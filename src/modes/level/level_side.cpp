@@ -5,7 +5,6 @@
 #include "engine/core/timers.h"
 #include "framework/levels/level_static_data.h"
 #include "framework/player/user_data.h"
-#include "framework/screen/coming_soon.h"
 #include "framework/screen/layer_manager.h"
 #include "match/table.h"
 #include "modes/display/game_ui.h"
@@ -15,6 +14,7 @@
 #include "modes/results/fail_ui.h"
 #include "modes/results/gold_level_ui.h"
 #include "modes/results/win_ui.h"
+#include "modes/tutorial/guide_sp_ui2.h"
 #include "screens/home/name_ui.h"
 
 namespace KV::Scripts::module::Game {
@@ -33,7 +33,7 @@ void askForNicknameIfDue() {
 void showBudgetHintOnce() {
     UserData& user = UserData::GetInstance();
     if (user.firstLevelFull != 0) return;
-    comingSoon("GuideSpUI2");
+    openScreen<GuideSpUI2>();
     user.SetFirstLevelFull();
 }
 
