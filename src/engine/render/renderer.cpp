@@ -53,6 +53,7 @@ void Renderer::draw(const DrawList& list) {
     const auto cover = painters.list.lastCover(list, size);
     if (!cover) painters.paintScene();
     painters.list.paint(list, cover, painters.screen);
+    painters.textures.endFrame();
 }
 
 void Renderer::finish() { glFinish(); }

@@ -1,3 +1,4 @@
+#include "engine/render/gl/textures.h"
 #include "stage.h"
 #include "support/failure.h"
 
@@ -89,6 +90,25 @@ TEST_F(ListDrawing, TexturesFollowEditsAndOutliveTheWindow) {
     draw(list);
     EXPECT_THAT(at(5, 10), isAbout({255, 255, 0}));
     EXPECT_THAT(at(50, 10), isAbout(kGreenPixel));
+}
+
+TEST_F(ListDrawing, PicturesLongUnusedAreLetGoAndDecodedAgainWhenDrawn) {
+    constexpr int kSide = 1024;
+    constexpr size_t kBytes = size_t(kSide) * kSide * 4;
+    constexpr int kPictures = int(gl::Textures::kUnusedBudget / kBytes) + 3;
+    std::vector<std::unique_ptr<Texture>> pictures;
+    for (int i = 0; i < kPictures; ++i) pictures.push_back(std::make_unique<Texture>(encodePng(quarters(kSide))));
+    Texture page(quarters());
+
+    for (const auto& picture : pictures) draw({{Quad{.texture = picture.get(), .area = kScreen}}});
+    draw({{Quad{.texture = &page, .area = kScreen}}});
+    EXPECT_EQ(pictures.front()->gpu->id, 0u) << "the longest unused picture";
+    EXPECT_NE(pictures.back()->gpu->id, 0u) << "the last, which the budget still allows";
+    EXPECT_NE(page.gpu->id, 0u) << "pixels that were not decoded cannot be decoded again";
+
+    draw({{Quad{.texture = pictures.front().get(), .area = kScreen}}});
+    EXPECT_EQ(at(50, 50), kRedPixel);
+    EXPECT_EQ(at(150, 150), kWhitePixel);
 }
 
 TEST(ImageFiles, KeepHalfTransparentPixelsAndRefuseOtherBytes) {

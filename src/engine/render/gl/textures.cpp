@@ -10,7 +10,7 @@
 namespace engine {
 
 GpuTexture::~GpuTexture() {
-    if (!context.expired()) glDeleteTextures(1, &id);
+    if (id && !context.expired()) glDeleteTextures(1, &id);
 }
 
 namespace gl {
@@ -22,6 +22,12 @@ Bitmap whitePixel() {
     Bitmap bitmap({1, 1});
     std::ranges::fill(bitmap.pixels, kFull);
     return bitmap;
+}
+
+/// With its mipmaps, if it has them.
+size_t bytesOf(const GpuTexture& gpu) {
+    const size_t base = size_t(gpu.size.x) * size_t(gpu.size.y) * 4;
+    return gpu.mipmapsFresh ? base + base / 3 : base;
 }
 
 bool isOpaque(const Bitmap& bitmap) {
@@ -40,7 +46,7 @@ GLint minification(Filter filter) {
 
 Textures::Textures() : white_(whitePixel()) {}
 
-std::shared_ptr<GpuTexture> Textures::upload(const Texture& texture) const {
+std::shared_ptr<GpuTexture> Textures::upload(const Texture& texture) {
     std::optional<Bitmap> decoded;
     if (!texture.encoded().empty()) {
         decoded = decodeImage(texture.encoded());
@@ -52,12 +58,13 @@ std::shared_ptr<GpuTexture> Textures::upload(const Texture& texture) const {
     gpu->size = bitmap.size;
     gpu->context = context_;
     gpu->opaque = decoded && isOpaque(bitmap);
+    if (decoded) decoded_.push_back(gpu);
     return gpu;
 }
 
 GpuTexture& Textures::resident(const Texture& texture) {
     const glm::ivec2 stale = std::exchange(texture.staleRows, Texture::kNoRows);
-    if (!texture.gpu || texture.gpu->context.expired()) {
+    if (!texture.gpu || texture.gpu->context.expired() || !texture.gpu->id) {
         texture.gpu = upload(texture);
     } else if (stale.x < stale.y) {
         const Bitmap& bitmap = texture.bitmap();
@@ -66,7 +73,30 @@ GpuTexture& Textures::resident(const Texture& texture) {
                         GL_RGBA, GL_UNSIGNED_BYTE, bitmap.at(0, stale.x));
         texture.gpu->mipmapsFresh = false;
     }
+    texture.gpu->lastDrawn = frame_;
     return *texture.gpu;
+}
+
+void Textures::endFrame() {
+    std::erase_if(decoded_, [](const auto& each) { return each.expired() || !each.lock()->id; });
+    std::vector<std::shared_ptr<GpuTexture>> unused;
+    size_t unusedBytes = 0;
+    for (const auto& each : decoded_) {
+        if (auto gpu = each.lock(); gpu->lastDrawn < frame_) {
+            unusedBytes += bytesOf(*gpu);
+            unused.push_back(std::move(gpu));
+        }
+    }
+    ++frame_;
+    if (unusedBytes <= kUnusedBudget) return;
+
+    std::ranges::sort(unused, {}, &GpuTexture::lastDrawn);
+    for (const auto& gpu : unused) {
+        if (unusedBytes <= kUnusedBudget) break;
+        unusedBytes -= bytesOf(*gpu);
+        glDeleteTextures(1, &gpu->id);
+        gpu->id = 0;
+    }
 }
 
 void Textures::bind(const Texture* texture, Filter filter, bool repeats) {

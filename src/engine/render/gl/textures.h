@@ -4,6 +4,7 @@
 #include <GLES3/gl3.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/texture.h"
 
@@ -19,6 +20,8 @@ struct GpuTexture {
     std::weak_ptr<const void> context;
     bool opaque = false;
     bool mipmapsFresh = false;
+    /// The renderer's frame in which it was last drawn.
+    std::uint64_t lastDrawn = 0;
     /// For a camera's texture, what it now shows.
     std::shared_ptr<const Shot> painted;
 };
@@ -31,20 +34,31 @@ enum class Filter { Plain, NearestMipmap, Trilinear };
 /// With it, `NearestMipmap` keeps to a level until that is shown at nearly half its size, and never magnifies one much.
 inline constexpr float kMipmapBias = -0.4f;
 
+/// Pictures decoded from files are let go again once they have not been drawn for a while and more of them are held
+/// than the budget allows; they are decoded anew when next drawn. So a long game holds no more than the screens that
+/// it shows now, whatever it has shown before.
 class Textures {
 public:
+    /// Bytes of decoded pictures that may stay on the GPU while unused: about the screens of a few minutes' play.
+    static constexpr size_t kUnusedBudget = size_t(32) << 20;
+
     Textures();
 
     /// The up-to-date copy. A picture that cannot be decoded is a ContentError.
     GpuTexture& resident(const Texture& texture);
     /// Binds it to unit 0; null stands for plain white.
     void bind(const Texture* texture, Filter filter, bool repeats = false);
+    /// After each frame: lets go of the longest unused pictures while more are held than the budget allows.
+    void endFrame();
 
 private:
-    std::shared_ptr<GpuTexture> upload(const Texture& texture) const;
+    std::shared_ptr<GpuTexture> upload(const Texture& texture);
 
     std::shared_ptr<const void> context_ = std::make_shared<char>();
     Texture white_;
+    std::uint64_t frame_ = 1;
+    /// Those from files, which can be decoded again.
+    std::vector<std::weak_ptr<GpuTexture>> decoded_;
 };
 
 }  // namespace gl
