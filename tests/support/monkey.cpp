@@ -143,11 +143,19 @@ void Monkey::tapSomething() {
     }
     std::vector<WidgetInfo> widgets = tappableWidgets();
     for (int tries = 0; widgets.empty(); ++tries) {
+        // The table is no widget: a player who may aim can always touch it, as the tutorial asks.
+        if (playtest::humanMayPlay()) return tapTheTable();
         // A timed level, or a computer on a good run, can keep the player waiting for a long time.
         require(tries < 20 && run("settle") && run("wait 0.5"), "the player can do nothing");
         widgets = tappableWidgets();
     }
     run("tap " + random_.pick(widgets).path);
+}
+
+void Monkey::tapTheTable() {
+    const std::string pixel = anyPixel();
+    run("touch down " + pixel);
+    run("touch up " + pixel);
 }
 
 void Monkey::drag() {

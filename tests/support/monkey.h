@@ -28,6 +28,7 @@ private:
     void check();
 
     void tapSomething();
+    void tapTheTable();
     void drag();
     void pullTheCue();
     void playWell();
