@@ -105,6 +105,22 @@ TEST_F(Home, VersusAsksForANicknameAndKeepsItAsTyped) {
     EXPECT_THAT(openScreenNames(), ElementsAre("GameUI"));
 }
 
+TEST_F(Home, VersusTracesThePlayersLevelOnceTheCueIsSeenTo) {
+    launchAtHome({.prefs = {{"equipDatas", "10001|-1|1;10006|0|0"}}});
+    user().level = 23;
+    std::vector<std::string> traces;
+    Log::get().onLine.add([&traces](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) traces.emplace_back(line);
+    });
+
+    press("LoginUI/eightBallBtn");
+    ASSERT_EQ(openScreenNames().back(), "RepairUI");
+    EXPECT_THAT(traces, Not(Contains("23")));
+    press("RepairUI/ui/closeBtn");
+    EXPECT_THAT(traces, Contains("23"));
+    EXPECT_EQ(openScreenNames().back(), "AdLongLineUI");
+}
+
 TEST_F(Home, SwitchesLookOnWhenTheThingIsOnAndTakeEveryTap) {
     launchAtHome();
     // Still within the click guard's half second.

@@ -1,5 +1,6 @@
 #include "modes/versus/versus_entry.h"
 
+#include "engine/core/log.h"
 #include "framework/player/user_data.h"
 #include "framework/screen/layer_manager.h"
 #include "match/table.h"
@@ -37,10 +38,13 @@ void IntoPVP(mainScript& main, const Handle<BaseSprite>& opener) {
 
 }  // namespace
 
-void enterVersus(mainScript& main, Handle<BaseSprite> opener) {
+void enterVersus(mainScript& main, Handle<BaseSprite> opener, bool fromHome) {
     if (Presentation::get().screen) return;
     const Action startMatch(&main, [&main, opener] { IntoPVP(main, opener); });
-    UserData::GetInstance().CheckEquipBeforeEnterLevel([startMatch] { offerLongLine(startMatch, false, 0); });
+    UserData::GetInstance().CheckEquipBeforeEnterLevel([startMatch, fromHome] {
+        if (fromHome) logError("{}", UserData::GetInstance().level);
+        offerLongLine(startMatch, false, 0);
+    });
 }
 
 }  // namespace KV::Scripts::module::Game

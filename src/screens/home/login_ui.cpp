@@ -149,7 +149,7 @@ void LoginUI::OnPVPGame() {
     if (UserData::GetInstance().myName.empty()) {
         openScreen<NameUI>();
     } else {
-        enterVersus(*main, this);
+        enterVersus(*main, this, /*fromHome=*/true);
     }
 }
 
