@@ -22,10 +22,10 @@ protected:
     /// Fills all of a cue's cell but its button.
     void showCue(engine::ui::Group& cell, const CSV::EquipmentCSV& cue, int matchesLeft);
     void disposeModels() { _renderImages.clear(); }
-
-private:
+    /// "backBtn": closes the screen, and its models with it.
     void HideUI() { dispose(); }
 
+private:
     std::vector<std::unique_ptr<RenderImage>> _renderImages;
 };
 

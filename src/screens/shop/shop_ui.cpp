@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <span>
-
 #include "framework/player/user_data.h"
 #include "framework/tables/csv_loader.h"
 #include "framework/tools/math_util.h"
@@ -29,19 +27,52 @@ void showPrice(ui::Button& button, const ShopEquipCSV& offer, Action onBuy) {
              MathUtil::GetFormatNum(diamonds ? offer.diamondPrice : offer.coinPrice), std::move(onBuy));
 }
 
-/// Buys a cue. The player's record counts the videos, so one that ends after the shop has closed still counts.
-void BuyItem(const ShopEquipCSV& offer) {
-    if (costsVideos(offer)) {
-        offerVideo(kPlacement, [id = std::to_string(offer.ID)] {
-            reportAd(kPlacement);
-            EventManager::GetInstance().DispatchEvent(EventSet::AD_EQUIP_SEETIME, id);
-        });
-    } else if (pay(offer)) {
-        UserData::GetInstance().AddEquip(offer.ID);
-    }
+}  // namespace
+
+ShopUI::ShopUI(mainScript&) { createUIAsync("ShopUI", "ShopUI", {this, &ShopUI::OnUIComplete}, {.isVisible = false}); }
+
+void ShopUI::AddEvents() {
+    CueListScreen::AddEvents();
+    listen(EventSet::ADD_NEW_EQUIP, {this, &ShopUI::OnGetNewEquip});
+    listen(EventSet::REFRESH_EQUIPINFO, {this, &ShopUI::RefreshEquip});
 }
 
-void showCuePrice(const ShopEquipCSV& offer, ui::Group& cell) {
+void ShopUI::OnUIComplete() {
+    for (const ShopEquipCSV& offer : CSVLoader::GetCSV<ShopEquipCSV>())
+        shopEquipList.at(offer.type - 1).offers.push_back(offer);
+
+    auto& [items, permanent, wearing] = shopEquipList;
+    items.list = &mainView->at<ui::List>("list1");
+    permanent.list = &mainView->at<ui::List>("list2/list");
+    wearing.list = &mainView->at<ui::List>("list3/list");
+    items.list->itemRenderer = {this, &ShopUI::ListItem1};
+    permanent.list->itemRenderer = {this, &ShopUI::ListItem2};
+    wearing.list->itemRenderer = {this, &ShopUI::ListItem3};
+
+    items.fill();
+    wearing.fill();
+    openInStages([shelf = &permanent] { shelf->fill(); });
+}
+
+void ShopUI::ShowListItem(Type type, int row, ui::Group& cell) {
+    const ShopEquipCSV& offer = shelfOf(type).offers[row];
+    if (type != kItems) {
+        const EquipmentCSV& cue = CSVLoader::GetCSV<EquipmentCSV>()[offer.ID];
+        showCuePrice(offer, cell);
+        return showCue(cell, cue, cue.energy);
+    }
+
+    const ItemCSV& item = CSVLoader::GetCSV<ItemCSV>()[offer.ID];
+    cell.at<ui::Image>("icon").setPicture("Icon", std::to_string(offer.ID));
+    cell.at("name").setText(item.name);
+    cell.at("desc").setText(replaceAll(item.describe, "\\n", "\n"));
+    cell.at("num").setText(fmt::format("{}个", UserData::GetInstance().GetItemNum(offer.ID)));
+    showPrice(cell.at<ui::Button>("buyBtn"), offer, {this, [this, offer, &cell] {
+                                                         if (BuyItem1(offer)) cell.transition("bought").play();
+                                                     }});
+}
+
+void ShopUI::showCuePrice(const ShopEquipCSV& offer, ui::Group& cell) {
     const UserData& player = UserData::GetInstance();
     auto& button = cell.at<ui::Button>("buyBtn");
     const Action buy = [offer] { BuyItem(offer); };
@@ -55,56 +86,23 @@ void showCuePrice(const ShopEquipCSV& offer, ui::Group& cell) {
     }
 }
 
-}  // namespace
-
-ShopUI::ShopUI(mainScript&) { createUIAsync("ShopUI", "ShopUI", {this, &ShopUI::OnUIComplete}, {.isVisible = false}); }
-
-void ShopUI::AddEvents() {
-    CueListScreen::AddEvents();
-    listen(EventSet::ADD_NEW_EQUIP, {this, &ShopUI::RefreshEquip});
-    listen(EventSet::REFRESH_EQUIPINFO, {this, &ShopUI::RefreshEquip});
-}
-
-void ShopUI::OnUIComplete() {
-    for (const ShopEquipCSV& offer : CSVLoader::GetCSV<ShopEquipCSV>())
-        shopEquipList.at(offer.type - 1).offers.push_back(offer);
-
-    auto& [items, permanent, wearing] = shopEquipList;
-    items.list = &mainView->at<ui::List>("list1");
-    permanent.list = &mainView->at<ui::List>("list2/list");
-    wearing.list = &mainView->at<ui::List>("list3/list");
-    items.list->itemRenderer = {this, &ShopUI::ListItem1};
-    for (Shelf* shelf : {&permanent, &wearing}) {
-        shelf->list->itemRenderer = {
-            this, [this, shelf](int row, ui::Group& cell) { showCueOffer(shelf->offers[row], cell); }};
-    }
-
-    items.fill();
-    wearing.fill();
-    openInStages([shelf = &permanent] { shelf->fill(); });
-}
-
-void ShopUI::ListItem1(int row, ui::Group& cell) {
-    const ShopEquipCSV& offer = shopEquipList.front().offers[row];
-    const ItemCSV& item = CSVLoader::GetCSV<ItemCSV>()[offer.ID];
-    cell.at<ui::Image>("icon").setPicture("Icon", std::to_string(offer.ID));
-    cell.at("name").setText(item.name);
-    cell.at("desc").setText(replaceAll(item.describe, "\\n", "\n"));
-    cell.at("num").setText(fmt::format("{}个", UserData::GetInstance().GetItemNum(offer.ID)));
-    showPrice(cell.at<ui::Button>("buyBtn"), offer, {this, [this, offer, &cell] {
-                                                         if (BuyItem1(offer)) cell.transition("bought").play();
-                                                     }});
-}
-
-void ShopUI::showCueOffer(const ShopEquipCSV& offer, ui::Group& cell) {
-    const EquipmentCSV& cue = CSVLoader::GetCSV<EquipmentCSV>()[offer.ID];
-    showCuePrice(offer, cell);
-    showCue(cell, cue, cue.energy);
+void ShopUI::RefreshEquipList(Type type) {
+    const Shelf& shelf = shelfOf(type);
+    for (int row = 0; row < shelf.list->count(); ++row) showCuePrice(shelf.offers[row], *shelf.list->cell(row));
 }
 
 void ShopUI::RefreshEquip() {
-    for (const Shelf& shelf : std::span(shopEquipList).subspan(1)) {
-        for (int row = 0; row < shelf.list->count(); ++row) showCuePrice(shelf.offers[row], *shelf.list->cell(row));
+    for (const Type type : {kPermanentCues, kWearingCues}) RefreshEquipList(type);
+}
+
+void ShopUI::BuyItem(const ShopEquipCSV& offer) {
+    if (costsVideos(offer)) {
+        offerVideo(kPlacement, [id = std::to_string(offer.ID)] {
+            reportAd(kPlacement);
+            EventManager::GetInstance().DispatchEvent(EventSet::AD_EQUIP_SEETIME, id);
+        });
+    } else if (pay(offer)) {
+        UserData::GetInstance().AddEquip(offer.ID);
     }
 }
 
