@@ -18,14 +18,8 @@ void showUse(ui::Group& cell, const EquipData& cue) {
     cell.at<ui::Group>("useBtn").controller("type").setPage(cue.IsEquip ? kInUse : unused);
 }
 
-void OnUse(EquipData& cue) {
-    if (cue.IsEquip) return;
-    if (cue.Energy == EquipData::kBroken) {
-        openScreen<RepairUI>(cue);
-    } else {
-        UserData::GetInstance().DressEquip(cue);
-    }
-}
+/// A cell for each cue and one more.
+void fill(ui::List& list, const std::vector<Handle<EquipData>>& cues) { list.setCount(int(cues.size()) + 1); }
 
 }  // namespace
 
@@ -41,44 +35,54 @@ void BagUI::AddEvents() {
 
 void BagUI::OnUIComplete() {
     sortCues();
-    permanent_.list = &mainView->at<ui::List>("list2/list");
-    wearing_.list = &mainView->at<ui::List>("list3/list");
-    for (Rack* rack : {&permanent_, &wearing_})
-        rack->list->itemRenderer = {this, [this, rack](int row, ui::Group& cell) { ShowListItem(*rack, row, cell); }};
+    list1 = &mainView->at<ui::List>("list2/list");
+    list2 = &mainView->at<ui::List>("list3/list");
+    list1->itemRenderer = {this, &BagUI::ListItem1};
+    list2->itemRenderer = {this, &BagUI::ListItem2};
 
-    permanent_.fill();
+    fill(*list1, equipData1);
     openInStages([this] {
         // A new cue may have filled it meanwhile.
-        if (wearing_.list->count() == 0) wearing_.fill();
+        if (list2->count() == 0) fill(*list2, equipData2);
     });
 }
 
 void BagUI::sortCues() {
-    permanent_.cues.clear();
-    wearing_.cues.clear();
+    equipData1.clear();
+    equipData2.clear();
     for (const auto& cue : UserData::GetInstance().Equips)
-        (cue->Energy < 0 ? permanent_ : wearing_).cues.emplace_back(cue.get());
-    for (Rack* rack : {&permanent_, &wearing_})
-        std::ranges::stable_sort(rack->cues, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
+        (cue->Energy < 0 ? equipData1 : equipData2).emplace_back(cue.get());
+    for (Cues* cues : {&equipData1, &equipData2})
+        std::ranges::stable_sort(*cues, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
 }
 
-void BagUI::ShowListItem(const Rack& rack, int row, ui::Group& cell) {
-    const bool last = row == int(rack.cues.size());
+void BagUI::ShowListItem(const Cues& cues, int row, ui::Group& cell) {
+    const bool last = row == int(cues.size());
     cell.controller("last").setPage(last);
     cell.onClick.clear();
     if (last) return cell.onClick.add({this, &BagUI::OpenShop});
 
-    const Handle<EquipData> cue = rack.cues[row];
+    const Handle<EquipData> cue = cues[row];
     showCue(cell, cue->Config, cue->Energy);
     showUse(cell, *cue);
     cell.at("useBtn").onClick.set([cue] { OnUse(*cue); });
 }
 
+void BagUI::OnUse(EquipData& cue) {
+    if (cue.IsEquip) return;
+    if (cue.Energy == EquipData::kBroken) {
+        openScreen<RepairUI>(cue);
+    } else {
+        UserData::GetInstance().DressEquip(cue);
+    }
+}
+
 void BagUI::RefreshListData() {
-    for (const Rack* rack : {&permanent_, &wearing_}) {
-        for (int row = 0; row < rack->list->count() - 1; ++row) {
-            const EquipData& cue = *rack->cues[row];
-            ui::Group& cell = *rack->list->cell(row);
+    const std::pair<const Cues&, ui::List&> lists[] = {{equipData1, *list1}, {equipData2, *list2}};
+    for (const auto& [cues, list] : lists) {
+        for (int row = 0; row < list.count() - 1; ++row) {
+            const EquipData& cue = *cues[row];
+            ui::Group& cell = *list.cell(row);
             showUse(cell, cue);
             showDurability(cell, cue.Config, cue.Energy);
         }
@@ -88,8 +92,8 @@ void BagUI::RefreshListData() {
 void BagUI::RefreshList() {
     disposeModels();
     sortCues();
-    permanent_.fill();
-    wearing_.fill();
+    fill(*list1, equipData1);
+    fill(*list2, equipData2);
 }
 
 void BagUI::OpenShop() { openScreen<ShopUI>(*main); }

@@ -14,17 +14,16 @@ public:
     void AddEvents() override;
 
 private:
-    /// Some of the cues and their list, which ends with one more cell that leads to the shop.
-    struct Rack {
-        std::vector<engine::Handle<EquipData>> cues;
-        engine::Handle<engine::ui::List> list;
-
-        void fill() const { list->setCount(int(cues.size()) + 1); }
-    };
+    using Cues = std::vector<engine::Handle<EquipData>>;
 
     void OnUIComplete();
     void sortCues();
-    void ShowListItem(const Rack& rack, int row, engine::ui::Group& cell);
+    void ListItem1(int row, engine::ui::Group& cell) { ShowListItem(equipData1, row, cell); }
+    void ListItem2(int row, engine::ui::Group& cell) { ShowListItem(equipData2, row, cell); }
+    /// A cue's cell or, after the last cue, the one that leads to the shop.
+    void ShowListItem(const Cues& cues, int row, engine::ui::Group& cell);
+    /// Takes the cue up, or offers to repair it.
+    static void OnUse(EquipData& cue);
     /// Which cue is in use, and how worn each is. The order stays, so that nothing moves under the finger.
     void RefreshListData();
     /// Starts over, for a new cue.
@@ -32,8 +31,10 @@ private:
     void OpenShop();
 
     engine::Handle<mainScript> main;
-    Rack permanent_;
-    Rack wearing_;
+    /// The cues that never wear and those that do, each with the one in use first.
+    Cues equipData1, equipData2;
+    /// The lists that show them. Each ends with one more cell, which leads to the shop.
+    engine::Handle<engine::ui::List> list1, list2;
 };
 
 }  // namespace KV::Scripts::module::Game
