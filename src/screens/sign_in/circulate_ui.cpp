@@ -13,7 +13,7 @@ CirculateUI::CirculateUI() {
 
 void CirculateUI::showBigReward() {
     auto& list = mainView->at<ui::List>("mainView/bigRewardList");
-    list.itemRenderer = [day = vo.RewardConfig.back()](int, ui::Group& cell) {
+    list.itemRenderer = [day = vo.lastDay()](int, ui::Group& cell) {
         showReward(cell, day, CirculateVo::bigRewardUrl(parseRewards(day.rewards).at(0).id));
         cell.controller("c1").setPage(1);
     };

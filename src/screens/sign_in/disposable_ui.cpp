@@ -22,7 +22,7 @@ void DisposableUI::placeCue() {
     cueEffect = &showEffect("mainView/bigReward/effect", kCueEffect, kCueScale);
     cueEffect->setLocalPosition(kCuePosition);
     cueEffect->setLocalEuler(kCueAngles);
-    const int cueId = parseRewards(vo.RewardConfig.back().rewards).at(0).id;
+    const int cueId = parseRewards(vo.lastDay().rewards).at(0).id;
     mainView->at("mainView/bigReward/name").setText(CSVLoader::GetCSV<ItemCSV>()[cueId].name);
 }
 

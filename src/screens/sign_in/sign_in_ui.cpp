@@ -26,9 +26,11 @@ void SignInUI::OnUIComplete() {
     mainView->transition("t0").play({this, &SignInUI::highlightToday});
 
     auto& panel = mainView->at<ui::Group>("mainView");
-    panel.at<ui::Button>("toggle").onChanged.add({this, &SignInUI::OnToggle});
-    panel.at("toggle/n5").setText(fmt::format("看广告额外获取{}金币", week->SignGetCoin));
-    panel.at("receive").onClick.add({this, [this] { week->ReceiveItem(isOpenAD, {this, &SignInUI::Refresh}); }});
+    receiveBtn = &panel.at("receive");
+    autoOpenADBtn = &panel.at<ui::Button>("toggle");
+    autoOpenADBtn->onChanged.add({this, &SignInUI::OnToggle});
+    autoOpenADBtn->at("n5").setText(fmt::format("看广告额外获取{}金币", week->SignGetCoin));
+    receiveBtn->onClick.add({this, [this] { week->ReceiveItem(isOpenAD, {this, &SignInUI::Refresh}); }});
     panel.at("close").onClick.add({this, &SignInUI::OnClose});
     panel.at<ui::List>("list").itemRenderer = {this, &SignInUI::showDay};
     Refresh();
@@ -36,12 +38,12 @@ void SignInUI::OnUIComplete() {
 
 void SignInUI::Refresh() {
     auto& panel = mainView->at<ui::Group>("mainView");
-    const int lastDay = int(week->RewardConfig.size()) - 1;
+    const int lastDay = int(week->keyList.size()) - 1;
     const bool claimable = week->GetRewardStatus();
     if (curReward) curReward->transition("claim").play();
     curReward = nullptr;
     panel.at<ui::List>("list").setCount(lastDay);
-    panel.at("receive").setEnabled(claimable);
+    receiveBtn->setEnabled(claimable);
 
     const bool lastIsDue = claimable && week->GetRewardIndex() == lastDay;
     panel.controller("lastDay").setPage(week->weekComplete() ? kClaimed : lastIsDue ? kDue : kAhead);
@@ -49,7 +51,7 @@ void SignInUI::Refresh() {
 }
 
 void SignInUI::showDay(int index, ui::Group& cell) {
-    const CSV::SignInDay& day = week->RewardConfig[index];
+    const CSV::SignInDay& day = week->day(index);
     const bool due = index == week->GetRewardIndex() && week->GetRewardStatus();
     if (due) curReward = &cell;
     cell.controller("c1").setPage(index < week->GetRewardIndex());
@@ -69,7 +71,7 @@ void SignInUI::highlightToday() {
 }
 
 void SignInUI::OnToggle() {
-    const int page = mainView->at<ui::Group>("mainView/toggle").controller("button").page();
+    const int page = autoOpenADBtn->controller("button").page();
     isOpenAD = page == 0;
     logInfo("是否领取并看广告:{}", page);
 }

@@ -1,6 +1,7 @@
 // What the two sign-in panels share: the first six days, the claim and its video.
 #pragma once
 
+#include "engine/ui/button.h"
 #include "framework/screen/base_sprite.h"
 #include "screens/sign_in/sign_in_vo.h"
 
@@ -24,6 +25,10 @@ private:
     void OnClose();
 
     engine::Handle<SignInVo> week;
+    /// Claims today's reward; enabled only while there is one.
+    engine::Handle<engine::ui::Widget> receiveBtn;
+    /// The switch for the video with the claim.
+    engine::Handle<engine::ui::Button> autoOpenADBtn;
     /// Whether a claim also plays the video that pays extra gold.
     bool isOpenAD = true;
     /// Today's cell, while it can be claimed.

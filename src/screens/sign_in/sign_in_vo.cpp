@@ -35,7 +35,11 @@ void offerVideoGold(int gold) {
 }  // namespace
 
 SignInVo::SignInVo(std::vector<SignInDay> days, const char* indexKey, const SignInKeys& keys)
-    : RewardConfig(std::move(days)), index(Prefs::get().getInt(indexKey)), indexKey_(indexKey), keys_(keys) {
+    : index(Prefs::get().getInt(indexKey)), indexKey_(indexKey), keys_(keys) {
+    for (SignInDay& day : days) {
+        keyList.push_back(day.ID);
+        RewardConfig.emplace(day.ID, std::move(day));
+    }
     for (const GlobalCSV& setting : CSVLoader::GetCSV<GlobalCSV>()) {
         if (setting.type == "SignADM") SignGetCoin = setting.value;
     }
@@ -48,7 +52,7 @@ void SignInVo::ReceiveItem(bool withVideo, const Action& callback) {
     if (!GameTool::CheckLocalTime()) return void(openScreen<TipsUI>("本地时间错误，无法领取"));
     if (!GetRewardStatus()) return;
 
-    const std::string& rewards = RewardConfig.at(index).rewards;
+    const std::string& rewards = day(index).rewards;
     const Reward reward = parseRewards(rewards).at(0);
     if (announces(reward.id)) showReceived(rewards);
 
@@ -72,6 +76,7 @@ void SignInVo::saveIndex() const { Prefs::get().setInt(indexKey_, index); }
 void SignInVo::Dispose() {
     BaseVo::Dispose();
     RewardConfig.clear();
+    keyList.clear();
 }
 
 std::string SignInVo::rewardUrl(int itemId) {
@@ -102,7 +107,7 @@ CirculateVo::CirculateVo() : SignInVo(daysOf<CirculateSignCSV>(), "CIRCULEATSIGN
     index = 0;
 }
 
-int CirculateVo::GetBigRewardItemCount() const { return int(split(RewardConfig.back().rewards, ',').size()); }
+int CirculateVo::GetBigRewardItemCount() const { return int(split(lastDay().rewards, ',').size()); }
 
 std::string CirculateVo::bigRewardUrl(int itemId) {
     if (itemId == ItemId::kGold) return "每日金币";

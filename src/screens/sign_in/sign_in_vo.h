@@ -1,6 +1,7 @@
 // Where the player stands in a week of sign-in rewards. Days advance by claims, not by the calendar.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,10 @@ namespace KV::Scripts::module::Game {
 /// What the two kinds of week share. The sign-in panel owns it.
 class SignInVo : public BaseVo {
 public:
-    /// The seven days, in order.
-    std::vector<CSV::SignInDay> RewardConfig;
+    /// The week's reward table, by the day's id.
+    std::map<int, CSV::SignInDay> RewardConfig;
+    /// The days' ids, in the table's order.
+    std::vector<int> keyList;
     /// The extra gold for claiming with a video.
     int SignGetCoin = 0;
 
@@ -23,7 +26,11 @@ public:
     int GetRewardIndex() const { return index; }
     /// Whether a reward can still be claimed today.
     virtual bool GetRewardStatus() const;
-    bool weekComplete() const { return index >= int(RewardConfig.size()); }
+    bool weekComplete() const { return index >= int(keyList.size()); }
+    /// A day of the week, from 0.
+    const CSV::SignInDay& day(int position) const { return RewardConfig.at(keyList.at(position)); }
+    /// The seventh day, which the panels show apart.
+    const CSV::SignInDay& lastDay() const { return RewardConfig.at(keyList.back()); }
     /// Claims the next day, if it is due and the date can be trusted, and then runs the callback.
     void ReceiveItem(bool withVideo, const engine::Action& callback);
     void saveIndex() const;
