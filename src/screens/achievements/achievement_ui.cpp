@@ -54,6 +54,7 @@ void AchievementUI::openDetail(int position) { openScreen<DetailUI>().id = listD
 
 void AchievementUI::CountExp() {
     const TitleProgress progress = TitleProgress::current();
+    CheckCanAward(progress);
     mainView->at("Type").setText(progress.title.name);
     mainView->at<ui::Image>("icon").setPicture("Icon", titlePicture(UserData::GetInstance().myAchiveLevel));
     mainView->at("barTxt").setText(progress.caption());
@@ -62,10 +63,13 @@ void AchievementUI::CountExp() {
     fillRewardList(mainView->at<ui::List>("giftList"), progress.last ? "" : progress.title.rewards);
     mainView->at("n30").visible = !progress.last;
     mainView->at("topTitle").visible = progress.last;
-    mainView->at("awardBtn").visible = progress.claimable();
-    mainView->at("hint").visible = !progress.last && !progress.claimable();
     // Also on reaching the last title, or the home screen would keep its red dot and the title before.
     EventManager::GetInstance().DispatchEvent(EventSet::REFRESH_ACHIEVE, int(progress.claimable()));
+}
+
+void AchievementUI::CheckCanAward(const TitleProgress& progress) {
+    mainView->at("awardBtn").visible = progress.claimable();
+    mainView->at("hint").visible = !progress.last && !progress.claimable();
 }
 
 void AchievementUI::GetAward() {

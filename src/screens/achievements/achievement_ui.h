@@ -7,6 +7,8 @@
 
 namespace KV::Scripts::module::Game {
 
+struct TitleProgress;
+
 class AchievementUI : public BaseSprite {
 public:
     AchievementUI();
@@ -17,6 +19,8 @@ private:
     void openDetail(int position);
     /// Shows the title that is held, and what completing it brings.
     void CountExp();
+    /// The award button shows while the next title can be claimed; until then a hint, unless no title is left.
+    void CheckCanAward(const TitleProgress& progress);
     void GetAward();
     void OnBack();
 

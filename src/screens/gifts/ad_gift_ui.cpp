@@ -18,16 +18,8 @@ constexpr const char* kPlacement = "home_mfzs";
 /// How far the parade of prizes moves in a frame.
 constexpr double kParadeStep = 1;
 
-void showPrize(int index, ui::Group& cell) {
-    const RandomRewardCSV& prize = CSVLoader::GetCSV<RandomRewardCSV>()[index + 1];
-    const Reward reward = parseRewards(prize.rewards).at(0);
-    cell.at<ui::Image>("loader").setPicture("Icon", std::to_string(reward.id));
-    cell.at("txt").setText(std::to_string(reward.count));
-    cell.controller("c1").setPage(prize.frame != 0);
-}
-
-void grantPrize() {
-    const RandomRewardCSV* prize = prizeFor(CSVLoader::GetCSV<RandomRewardCSV>(), Random::get().between(1, 100));
+void grantPrize(const Table<RandomRewardCSV>& prizes) {
+    const RandomRewardCSV* prize = prizeFor(prizes, Random::get().between(1, 100));
     if (!prize) return;
     reportAd(kPlacement);
     showReceived(prize->rewards);
@@ -56,14 +48,23 @@ void ADGiftUI::OnUIComplete() {
     UserData::GetInstance().ResetStatusByDay();
     for (const char* closer : {"bg", "view/closeBtn"}) mainView->at(closer).onClick.add({this, &ADGiftUI::dispose});
 
+    csvData = CSVLoader::GetCSV<RandomRewardCSV>();
     list = &mainView->at<ui::List>("view/list");
-    list->itemRenderer = showPrize;
+    list->itemRenderer = {this, &ADGiftUI::showPrize};
     list->setVirtual(/*looping=*/true);
-    list->setCount(CSVLoader::GetCSV<RandomRewardCSV>().size());
+    list->setCount(csvData.size());
     doFrame({this, [this] { list->setScrollPosition(list->scrollPosition() + kParadeStep); }});
 
     mainView->at("view/btn").onClick.add({this, &ADGiftUI::SeeAd});
     showGiftsLeft();
+}
+
+void ADGiftUI::showPrize(int index, ui::Group& cell) {
+    const RandomRewardCSV& prize = csvData[index + 1];
+    const Reward reward = parseRewards(prize.rewards).at(0);
+    cell.at<ui::Image>("loader").setPicture("Icon", std::to_string(reward.id));
+    cell.at("txt").setText(std::to_string(reward.count));
+    cell.controller("c1").setPage(prize.frame != 0);
 }
 
 void ADGiftUI::showGiftsLeft() {
@@ -73,8 +74,8 @@ void ADGiftUI::showGiftsLeft() {
 }
 
 void ADGiftUI::SeeAd() {
-    offerVideo(kPlacement, [screen = Handle<ADGiftUI>(this)] {
-        grantPrize();
+    offerVideo(kPlacement, [screen = Handle<ADGiftUI>(this), prizes = csvData] {
+        grantPrize(prizes);
         if (screen) screen->showGiftsLeft();
     });
 }

@@ -17,9 +17,12 @@ public:
 
 private:
     void OnUIComplete();
+    void showPrize(int index, engine::ui::Group& cell);
     void showGiftsLeft();
     void SeeAd();
 
+    /// The prizes, with their chances.
+    Table<CSV::RandomRewardCSV> csvData;
     engine::Handle<engine::ui::List> list;
     int BeginIndex = 1;
 };

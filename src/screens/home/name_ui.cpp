@@ -10,14 +10,14 @@ namespace KV::Scripts::module::Game {
 NameUI::NameUI() { createUIAsync("NameUI", "NameUI", {this, &NameUI::OnUIComplete}); }
 
 void NameUI::OnUIComplete() {
+    csvData = CSVLoader::GetCSV<NameCSV>();
     mainView->at("randomBtn").onClick.add({this, &NameUI::OnRandomName});
     mainView->at("btn").onClick.add({this, &NameUI::OnName});
 }
 
 void NameUI::OnRandomName() {
     constexpr int kNeverDrawn = 2;
-    const auto& names = CSVLoader::GetCSV<NameCSV>();
-    mainView->at("txt").setText(names[engine::Random::get().between(1, names.size() - kNeverDrawn)].name);
+    mainView->at("txt").setText(csvData[engine::Random::get().between(1, csvData.size() - kNeverDrawn)].name);
 }
 
 void NameUI::OnName() {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "framework/screen/base_sprite.h"
+#include "framework/tables/rows.h"
+#include "framework/tables/table.h"
 
 namespace KV::Scripts::module::Game {
 
@@ -16,6 +18,9 @@ private:
     void OnUIComplete();
     void OnRandomName();
     void OnName();
+
+    /// The names to draw from.
+    Table<CSV::NameCSV> csvData;
 };
 
 }  // namespace KV::Scripts::module::Game
