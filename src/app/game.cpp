@@ -31,6 +31,7 @@ Game::Game(EngineOptions options, Settings settings)
     ServiceAddresses::get().resourceServer = settings_.resourceServer;
     ServiceAddresses::get().timeService = settings_.timeService;
     ServiceAddresses::get().scoreService = settings_.scoreService;
+    ServiceAddresses::get().scoreSecret = settings_.scoreSecret;
     ServiceAddresses::get().links = settings_.links;
     desktop::answerOfflineServices();
     Scene::get().load(kFirstScene);

@@ -9,6 +9,7 @@
 #include "framework/update/logo.h"
 #include "match/balls/rotate_ball.h"
 #include "match/legacy/ball_indicators.h"
+#include "match/legacy/high_scores.h"
 #include "match/main_script.h"
 #include "match/props/level_props.h"
 #include "match/table/table_model.h"
@@ -37,6 +38,7 @@ void registerComponents() {
     types.add("mainScript", [](const engine::Element&, engine::Bundle&) {
         return std::make_unique<mainScript>(std::make_unique<GameTableHost>());
     });
+    types.add<kzHighScoresScript>("kzHighScoresScript");
 
     types.add<KV::Scripts::module::Game::TestGogo>("testGogo");
     types.add<KV::Scripts::module::Game::TestBall>("testBall");

@@ -23,5 +23,7 @@ struct ServiceAddresses : engine::Service<ServiceAddresses> {
     std::string resourceServer;
     std::string timeService;
     std::string scoreService;
+    /// Proves to the score service that a report comes from the game. It is never written to the log.
+    std::string scoreSecret;
     OutsideLinks links;
 };

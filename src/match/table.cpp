@@ -1,12 +1,16 @@
 #include "match/table.h"
 
 #include "engine/core/timers.h"
+#include "engine/scene/scene.h"
 
 namespace match {
 
 TablePart::TablePart(Table& table) : table_(table) { table.parts_.emplace_back(this); }
 
-Table::Table(mainScript& owner, TableHost& outside) : main(owner), host(outside) {}
+Table::Table(mainScript& owner, TableHost& outside)
+    : main(owner),
+      host(outside),
+      kzHighScoresComp(&engine::sceneObject("HighScoresScriptObj").require<kzHighScoresScript>()) {}
 
 void Table::update() {
     sounds.update();

@@ -13,6 +13,7 @@
 #include "match/balls/cue_ball.h"
 #include "match/balls/table_sounds.h"
 #include "match/legacy/ball_indicators.h"
+#include "match/legacy/high_scores.h"
 #include "match/legacy/legacy_menu.h"
 #include "match/opponent/level_auto_aim.h"
 #include "match/opponent/opponent.h"
@@ -73,6 +74,8 @@ struct Table {
     TableHost& host;
     engine::Handle<MatchDisplay> gameui;
     engine::Handle<LevelDisplay> level;
+    /// The scene's high-score client, told the games won at start-up and after each legacy result.
+    engine::Handle<kzHighScoresScript> kzHighScoresComp;
 
     TableSettings settings;
     TableStats stats;

@@ -17,6 +17,8 @@ using KV::Scripts::module::Game::LevelStaticData;
 void MatchFlow::startUp() {
     table_.settings.loadSavedData();
     table_.stats.loadSavedStats();
+    table_.kzHighScoresComp->init(table_.stats.gamesWon(), table_.settings.playerNames[PLAYER_1]);
+    submitGamesWon();
     table_.furniture.activateSelectedRoom(table_.settings);
     table_.cue.loadModels();
     table_.setup.clearTable();
@@ -148,7 +150,12 @@ void MatchFlow::gameCompleteEvent() {
     }
     table_.stats.saveCommonStats();
     table_.stats.recordGame(rack.modeType, firstPlayerWon);
+    submitGamesWon();
     table_.cameras.blurGameView(true);
+}
+
+void MatchFlow::submitGamesWon() {
+    table_.kzHighScoresComp->submitScore(table_.stats.gamesWon(), table_.settings.playerNames[PLAYER_1]);
 }
 
 void MatchFlow::playGameWinSoundInvoke() {

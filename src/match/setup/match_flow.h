@@ -47,6 +47,8 @@ private:
     void stopPlay();
     void openVersusResult();
     void gameCompleteEvent();
+    /// To the online high scores, under the first player's name.
+    void submitGamesWon();
     void playGameWinSoundInvoke();
 
     engine::Handle<BaseSprite> loginui;

@@ -20,6 +20,8 @@ struct TableStats {
     int matrixBestScore = 0;
 
     std::string totalTimeFormated() const { return formatTime(totalTimePlayed); }
+    /// Against the computer and against people: the player's score on the online list.
+    int gamesWon() const { return totalGamesWonVsCPU + totalGamesWonVsHuman; }
     /// "1h 2m 5s", without the parts that are 0.
     static std::string formatTime(int curTime);
 

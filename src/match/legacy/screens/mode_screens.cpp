@@ -48,6 +48,7 @@ void MainMenuScreen::chooseMode(GAME_MODE mode) {
 
 void MainMenuScreen::goToHighScores() {
     table_.menu.switchScreen(HighScoresScreen::kName);
+    table_.kzHighScoresComp->getScores();
     at("BG/Dock/HighScoresBtn/Badge").visible = false;
 }
 
