@@ -6,6 +6,7 @@
 #include "framework/player/user_data.h"
 #include "framework/service_addresses.h"
 #include "journeys/table_journey.h"
+#include "support/loopback_server.h"
 
 namespace {
 using namespace engine;
@@ -47,6 +48,14 @@ protected:
         tap(choices);
         tap({"BG/StartBtn"});
         ASSERT_TRUE(awaitTurn());
+    }
+    /// Player 1 pots the nine at once.
+    void winANineBallGame() {
+        start({"BG/NineBall", "BG/TwoPlayer", "BG/Group/Rack0"});
+        arrange({{0, {5, 0}}, {9, {10, 0}}});
+        strike(90, 0.15);
+        player->wait(1);
+        ASSERT_EQ(textOf("BG/Frame/title"), "Game Complete");
     }
     void playRack() {
         for (Bot bot(*player); bot.awaitTurn();) bot.playStroke();
@@ -210,6 +219,62 @@ TEST_F(Classic, ANewcomerChoosesControlsAndMustGiveAName) {
     EXPECT_EQ(Prefs::get().getString("playerNames1"), "Emily") << "a default name follows its avatar";
     EXPECT_EQ(stored("chosenAvatar1"), 2);
     EXPECT_EQ(stored("selectedCue1"), 4);
+}
+
+TEST_F(Classic, TheGamesWonGoToTheHighScoresAtTheStartAndAfterEachResult) {
+    constexpr const char* kSecret = "s3cr3tK3y0fTh1sG4m3";
+    std::string list;
+    for (int row = 0; row < 25; ++row) list += fmt::format("Player {},{},{}\n", row, row, 26 - row);
+    const LoopbackServer service([&](const LoopbackServer::Request& request) {
+        return LoopbackServer::Reply{request.method == "POST" ? "Score added" : list};
+    });
+    const auto reports = [&] {
+        std::vector<std::string> forms;
+        for (const auto& request : service.received())
+            if (request.method == "POST") forms.push_back(request.body.substr(0, request.body.find("&uid=")));
+        return forms;
+    };
+    openMenus({.settings = {.scoreService = service.url(), .scoreSecret = kSecret},
+               .prefs = {{"totalGamesWonVsCPU", 2}, {"totalGamesWonVsHuman", 1}}});
+    EXPECT_THAT(reports(), ElementsAre(fmt::format("secretKey={}&playerName=Ann&gameScore=3&gameId=34", kSecret)));
+    ASSERT_EQ(service.received().size(), 2);
+    EXPECT_EQ(service.received()[1].query, "id=34");
+
+    winANineBallGame();
+    EXPECT_THAT(reports(), ElementsAre(HasSubstr("gameScore=3"), HasSubstr("gameScore=4")));
+    tap({"BG/LeaveBtn", "BG/Dock/HighScoresBtn"});
+    EXPECT_EQ(textOf("BG/Wins"), "4");
+    EXPECT_EQ(service.received().size(), 5);
+    EXPECT_EQ(service.received().back().path, "/games/highscores/get-scores.php");
+}
+
+TEST_F(Classic, AScoreServiceThatFailsChangesNothingInTheGame) {
+    using Reply = LoopbackServer::Reply;
+    const struct {
+        const char* what;
+        /// Without one, nothing listens.
+        std::optional<Reply> reply;
+    } cases[] = {
+        {"errors", Reply{"Service Unavailable", 503}},
+        {"a web page", Reply{"<html><body>It works!</body></html>"}},
+        {"answers cut short", Reply{.body = "Player 0,0,9\nPlayer 1,1,8\n", .fault = LoopbackServer::Fault::CutShort}},
+        {"nobody there", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<LoopbackServer> service;
+        if (c.reply) service.emplace([&](const auto&) { return *c.reply; });
+        openMenus({.settings = {.scoreService = service ? service->url() : "http://127.0.0.1:1"},
+                   .prefs = {{"totalGamesWonVsHuman", 5}}});
+        winANineBallGame();
+        tap({"BG/LeaveBtn", "BG/Dock/HighScoresBtn"});
+        EXPECT_EQ(textOf("BG/Wins"), "6");
+        tap({"BackBtn", "BackBtn"});
+        expectOnlyHome();
+        if (service) {
+            EXPECT_EQ(service->received().size(), 5) << "a report and a list at the start and after the game, a list";
+        }
+    }
 }
 
 TEST_F(Classic, EachSettingIsStoredAsItChanges) {
