@@ -208,7 +208,6 @@ TEST_F(HighScores, AListIsReadWhicheverWayItsLinesEnd) {
 }
 
 TEST_F(HighScores, AListThatIsNotWholeKeepsTheOldOneAndIsFetchedAgainAtTheNextUnsentAttempt) {
-    const std::string whole = listDownTo(12);
     const struct {
         const char* what;
         Reply reply;
@@ -280,7 +279,7 @@ TEST_F(HighScores, TheSecretNeverReachesTheLog) {
 }
 
 TEST_F(HighScores, WithoutAServiceNothingIsSentStoredOrComplainedOf) {
-    ServiceAddresses::get().scoreService = "";
+    useAddress("");
     int asked = 0;
     Http::get().answerInProcess = [&](const HttpCall&) {
         ++asked;
