@@ -72,6 +72,7 @@ void kzHighScoresScript::submitScore(int score, const std::string& name) {
 
 void kzHighScoresScript::getScores() {
     if (!online()) return;
+    // Only the newest list is of use.
     if (fetching_) fetching_->stop();
     fetching_ = startRoutine(kzGetHighScores());
 }
