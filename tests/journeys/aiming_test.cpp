@@ -2,6 +2,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/device.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "journeys/table_journey.h"
 
 using namespace engine;
@@ -50,6 +51,45 @@ TEST_F(Aiming, APlayerPlacesAimsSetsSpinAndBreaksByTouchAlone) {
     awaitTurn();
     EXPECT_THAT(heard, testing::AllOf(HasSubstr("cueballHit"), HasSubstr("ballHit"), HasSubstr("railHit")));
     EXPECT_EQ(table().aim.spinValues, glm::dvec2(0));
+}
+
+TEST_F(Aiming, AThumbPressedBeyondTheBallGivesFullSpinAndOneTouchDrivesIt) {
+    begin(GAME_MODE::PRACTICE);
+    player->tap(kOk);
+    player->wait(0.5);
+    player->tap("GameUI/ballBtn");
+    ui::Group& dial = table().gameui->mainView->at<ui::Group>("ballCenterView/joystick_center");
+    const ui::Widget& thumb = dial.at("joystick/thumb");
+    const Rect ball = widget("GameUI/ballCenterView/joystick_center/bg").value().rect;
+    const Vec2 corner = ball.origin + Vec2(2, 2);
+    const auto spin = [] { return table().aim.spinValues; };
+
+    player->touch(TouchPhase::Began, corner);
+    EXPECT_GT(glm::length(thumb.position), 150);
+    EXPECT_NEAR(glm::length(spin()), 1, 1e-6) << "full spin, and no more";
+    EXPECT_LT(spin().x, 0);
+    EXPECT_GT(spin().y, 0) << "follow, to the left";
+    player->touch(TouchPhase::Moved, corner + Vec2(1, 1));
+    EXPECT_NEAR(glm::length(thumb.position), 100, 1e-3) << "a drag brings it back onto the ball's edge";
+
+    // As a second finger would, past the driver's care for one touch.
+    Input::get().report(TouchPhase::Began, ball.centre());
+    player->frame();
+    EXPECT_NEAR(glm::length(thumb.position), 100, 1e-3) << "the touch that is tracked drives it alone";
+    player->touch(TouchPhase::Ended, ball.centre());
+    drag(ball.centre(), ball.centre(), 1);
+    EXPECT_LT(glm::length(thumb.position), 2);
+
+    // A plain shape on the ball takes the touch, and only its drag moves the thumb.
+    dial.at<ui::Group>("bg").addNew<ui::Shape>("Shape").setSize({40, 40});
+    const Vec2 before = thumb.position;
+    const glm::dvec2 spinBefore = spin();
+    player->touch(TouchPhase::Began, ball.origin + Vec2(4, 4));
+    EXPECT_EQ(thumb.position, before);
+    EXPECT_EQ(spin(), spinBefore);
+    player->touch(TouchPhase::Moved, ball.origin + Vec2(4, 204));
+    player->touch(TouchPhase::Ended, ball.origin + Vec2(4, 204));
+    EXPECT_NEAR(spin().y, -1, 0.01) << "full draw";
 }
 
 TEST_F(Aiming, DragsCircleTheBallAndTheWheelTurnsFinely) {

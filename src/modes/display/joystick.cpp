@@ -1,10 +1,18 @@
 #include "modes/display/joystick.h"
 
+#include "engine/ui/image.h"
 #include "engine/ui/stage.h"
 #include "modes/tutorial/guide_manager.h"
 
 namespace KV::Scripts::module::Game {
 using namespace engine;
+namespace {
+
+Vec2 onOrInside(Vec2 offset, float radius) {
+    return glm::length(offset) > radius ? glm::normalize(offset) * radius : offset;
+}
+
+}  // namespace
 
 Joystick::Joystick(ui::Group& view, mainScript& main)
     : _mainScript(&main),
@@ -21,30 +29,37 @@ void Joystick::AddEvents() {
 }
 
 void Joystick::RemoveEvents() {
-    tracking_ = false;
+    touchId = kNoTouch;
     if (bg) bg->onTouchBegin.remove({this, &Joystick::OnTouchBegin});
     ui::Stage::get().onTouchMove.remove({this, &Joystick::OnTouchMove});
     ui::Stage::get().onTouchEnd.remove({this, &Joystick::OnTouchEnd});
 }
 
 void Joystick::OnTouchBegin(ui::TouchEvent& event) {
-    tracking_ = true;
-    lastTouch_ = event.position;
+    if (touchId != kNoTouch) return;
+    touchId = kTheTouch;
+    _lastStageX = event.position.x;
+    _lastStageY = event.position.y;
     _button->setSelected(true);
-    moveThumb(_button->parent()->rootToLocal(event.position) - _button->size() / 2.0f);
+    // The thumb's centre goes under the finger, wherever on the picture it pressed; a plain shape only takes the touch.
+    if (!dynamic_cast<const ui::Shape*>(event.target)) {
+        moveThumb(_button->parent()->rootToLocal(event.position) - _button->size() / 2.0f);
+    }
     event.captureTouch();
 }
 
 void Joystick::OnTouchMove(ui::TouchEvent& event) {
-    if (!tracking_) return;
-    moveThumb(_button->position + event.position - std::exchange(lastTouch_, event.position));
+    if (touchId == kNoTouch) return;
+    const Vec2 moved = event.position - Vec2(_lastStageX, _lastStageY);
+    _lastStageX = event.position.x;
+    _lastStageY = event.position.y;
+    moveThumb(onOrInside(_button->position + moved, float(radius)));
 }
 
 void Joystick::moveThumb(Vec2 offset) {
-    constexpr float radius = 100;
-    if (glm::length(offset) > radius) offset = glm::normalize(offset) * radius;
     showThumb(offset);
-    _mainScript->ChangeThumb(offset.x, -offset.y);
+    const Vec2 spin = onOrInside(offset, float(radius));
+    _mainScript->ChangeThumb(spin.x, -spin.y);
 }
 
 void Joystick::showThumb(Vec2 offset) {
