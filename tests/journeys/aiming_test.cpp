@@ -3,6 +3,8 @@
 #include "engine/core/device.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "engine/ui/list.h"
+#include "framework/event_manager.h"
 #include "journeys/table_journey.h"
 
 using namespace engine;
@@ -90,6 +92,20 @@ TEST_F(Aiming, AThumbPressedBeyondTheBallGivesFullSpinAndOneTouchDrivesIt) {
     player->touch(TouchPhase::Moved, ball.origin + Vec2(4, 204));
     player->touch(TouchPhase::Ended, ball.origin + Vec2(4, 204));
     EXPECT_NEAR(spin().y, -1, 0.01) << "full draw";
+}
+
+TEST_F(Aiming, TheWheelIsDeafForAMomentAfterTheTutorialGivesAControlBack) {
+    begin(GAME_MODE::PRACTICE);
+    arrange({{0, {0, 0}}, {1, {0, 10}}});
+    auto& wheel = table().gameui->mainView->at<ui::List>("dirBar/list");
+    const auto scroll = [&](double by) {
+        return turnedBy([&] { wheel.setScrollPosition(wheel.scrollPosition() + by); });
+    };
+    EventManager::GetInstance().DispatchEvent("BackUIToOri");
+    EXPECT_EQ(scroll(200), 0);
+    player->wait(1);
+    player->tap("GameUI/dirBar");
+    EXPECT_GT(scroll(-50), 0) << "the step is taken from where the wheel was heard last";
 }
 
 TEST_F(Aiming, DragsCircleTheBallAndTheWheelTurnsFinely) {

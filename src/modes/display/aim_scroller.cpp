@@ -38,12 +38,14 @@ void AimScroller::ResetIsBack() {
 }
 
 void AimScroller::CheckScrollPos() {
-    const double before = std::exchange(posY, list_->scrollPosition());
-    if (posY == before || isBack) return;
+    // What the wheel did while deaf is forgotten: the next step is taken from where it was heard last.
+    if (isBack) return;
     if (!std::exchange(isPlaySound, true)) {
         SoundManager& player = SoundManager::Instance();
         player.OnPlaySound(player.SoundConfig.GameScroll, true);
     }
+    const double before = std::exchange(posY, list_->scrollPosition());
+    if (posY == before) return;
     // In the first lesson the wheel turns one way only, and twice as fast.
     const bool firstLesson = LevelStaticData::get().isLevelMode && UserData::GetInstance().guideStatus.at(0) == 0;
     main_->SmallChangeAngel((posY > before ? 1 : -1) - firstLesson);

@@ -12,7 +12,8 @@ public:
 
     /// Ends its ratchet and its timer.
     void close();
-    /// Keeps an aim that the tutorial has accepted: the wheel is deaf until a touch begins, a second or more from now.
+    /// Once the tutorial has given a control back: the wheel is deaf until a touch begins, a second or more from now,
+    /// so that the rest of the gesture that completed the step leaves the aim as it was accepted.
     void holdStill();
     void ResetIsBack();
 

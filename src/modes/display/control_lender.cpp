@@ -80,10 +80,8 @@ void ControlLender::BackUIToOri() {
         view_->at(kSpinDial).touchable = true;
         ui::Stage::get().onClick.remove({this, &ControlLender::OnNextGuide});
     }
-    if (over.kind == GuideAction::kTurnToAngle) {
-        scroller_->holdStill();
-        main_->SetGuideline2(kNoTargetLine);
-    }
+    scroller_->holdStill();
+    if (over.kind == GuideAction::kTurnToAngle) main_->SetGuideline2(kNoTargetLine);
     if (const auto button = std::exchange(awaited_, nullptr)) {
         button->onClick.remove({this, &ControlLender::OnCompleteGuide});
     }
