@@ -5,6 +5,7 @@
 #include "journeys/level_journey.h"
 #include "journeys/table_touches.h"
 #include "modes/tutorial/guide_manager.h"
+#include "support/test_engine.h"
 
 namespace {
 using namespace engine;
@@ -212,6 +213,22 @@ TEST_F(Tutorial, TheFirstWastedShotExplainsTheBudgetOnce) {
     miss();
     EXPECT_EQ(budget(), "3");
     EXPECT_THAT(openScreenNames(), ElementsAre("GameUI"));
+}
+
+TEST_F(Tutorial, ACharactersStepCanWaitForAnActionBesideItsButton) {
+    const Bundle shipped(shippedContent() / "Android/csv.bundle");
+    Bundle::Files tables;
+    for (const std::string& name : shipped.names()) tables[name] = shipped.read(name);
+    std::string& guide = tables.at("guide.csv");
+    const size_t welcome = guide.find(",0|0,对话,");
+    ASSERT_NE(welcome, std::string::npos);
+    guide.replace(welcome, 4, ",6|ballBtn");
+    writeFile(dataFolder() / "Android/csv.bundle", Bundle::archive(tables));
+
+    launch();
+    read("欢迎");
+    player->tap("GuideSp/ballBtn");
+    read("拖动");
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ TEST(TableCheck, RefusesARowThatTheOtherTablesDoNotBearOut) {
         {"circulateSign.csv", "107,,102|1,True", "has no sign-in picture"},
         {"circulateSign.csv", "108,,1|1,True", "a week has 7 rows"},
         {"disposableSign.csv", "107,,10002|1,False", "must be the cue that the effect FX_qiugan05 shows"},
+        {"guide.csv", "18,5,1,,0|0|0|0,0|0,4,3|0,,1,2,0", "column \"Type\" is no kind of step"},
+        {"guide.csv", "18,4,1,,0|0|0|0,0|0,4,6|noSuchBtn,,1,0,0", "names no control of the display"},
     };
     const engine::Bundle shipped(shippedContent() / "Android/csv.bundle");
     for (const auto& c : cases) {

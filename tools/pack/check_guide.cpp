@@ -57,6 +57,7 @@ void checkAction(const GuideCSV& row, const LevelInfo& level, const ui::Group& d
     const int number = parseInt(action.value).value_or(-1);
     require((row.ClickDesktop == 1) == (action.kind == GuideAction::kTapBall), row, "ClickDesktop",
             "must be 1 for a tap on a ball, and only then");
+    if (row.IsRoleImg == 1 && row.Type == GuideAction::kNone) return;
     switch (action.kind) {
         case GuideAction::kStrike: return require(number == GuideAction::kPower, row, "Type", "needs the power 60");
         case GuideAction::kTurnToAngle: return checkAngle(row, number, level);
@@ -88,11 +89,12 @@ void checkGuideTable() {
     for (const GuideCSV& row : CSVLoader::GetCSV<GuideCSV>()) {
         checkPlaceInLine(row, std::exchange(before, &row));
         require(row.Level >= 1 && row.Level <= std::ssize(levels->LevelArr), row, "Level", "names no level");
+        checkAction(row, *LevelInfo::Load(levels->LevelArr[row.Level - 1].levelID), *display);
+        // A character speaks from its own place.
         if (row.IsRoleImg == 1) continue;
         require(GuidePlace::ofText(row).has_value(), row, "TxtPos", "must read anchor|flip|x|y");
         require(row.HandsPos == GuidePlace::kNoHand || GuidePlace::ofHand(row), row, "HandsPos",
                 "must read anchor|x|y");
-        checkAction(row, *LevelInfo::Load(levels->LevelArr[row.Level - 1].levelID), *display);
     }
 }
 

@@ -81,19 +81,18 @@ void GuideSp::present(const match::Table& table) {
     view.at("tapHint").visible = false;
     view.transition("in").play();
     if (!byHost) showText();
+    // A character's step may wait for an action too, beside its button.
+    CheckType();
+    view.adopt(view.at("puerText"));
+    view.adopt(view.at("hands"));
 }
 
 void GuideSp::showText() {
-    ui::Group& view = *mainView;
     const bool atBall = data->ClickDesktop == 1;
-    auto& hands = view.at<ui::Group>("hands");
+    auto& hands = mainView->at<ui::Group>("hands");
     hands.controller("gesture").setPage(gestureFor(GuideAction(data->Type)));
     hands.transition(atBall ? "t0" : "t1").stop();
     hands.transition(atBall ? "t1" : "t0").loop();
-
-    CheckType();
-    view.adopt(view.at("puerText"));
-    view.adopt(hands);
 }
 
 /// Done every frame, since the window may change its shape.

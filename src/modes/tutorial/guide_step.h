@@ -31,6 +31,8 @@ struct GuideAction {
     static constexpr int kPower = 60;
     /// The touch goes on to the table or the open panel.
     static constexpr const char* kAnywhere = "0";
+    /// The `Type` of a character's step that waits for its button alone.
+    static constexpr const char* kNone = "0|0";
 
     /// What cannot be read is of no kind.
     explicit GuideAction(const std::string& type);
