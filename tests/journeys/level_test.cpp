@@ -1,4 +1,5 @@
 // A level's goal and budget, its end, and the result screens.
+#include "engine/ui/image.h"
 #include "journeys/level_journey.h"
 #include "modes/results/gold_level_ui.h"
 
@@ -134,6 +135,22 @@ TEST_F(LevelJourney, TheExtraConditionDecidesTheThirdStar) {
         ASSERT_EQ(countOpen("WinUI"), 1);
         EXPECT_EQ(user().LevelData[0][0], c.stars);
     }
+}
+
+TEST_F(LevelJourney, TheDisplayShowsTheNicknameAsItIsAndTheOpponentDrawnLast) {
+    enter({.rules = R"(budget="3")", .prefs = {{"myName", ""}}});
+    const auto shown = [](const char* name) { return table().gameui->mainView->at(name).text(); };
+    const auto avatar = [] { return table().gameui->mainView->at<engine::ui::Loader>("playerHeadIcon").picture(); };
+    EXPECT_EQ(shown("myName"), "");
+    EXPECT_EQ(shown("playerName"), "") << "no opponent has been drawn yet";
+    EXPECT_FALSE(avatar());
+
+    shared().playerName = "阿强";
+    shared().PlayerHeadIcon = 3;
+    table().main.OnRePlay();
+    settle();
+    EXPECT_EQ(shown("playerName"), "阿强");
+    EXPECT_TRUE(avatar());
 }
 
 TEST_F(LevelJourney, AGoldLevelChargesEveryLaterShotAndPaysByItsWheel) {

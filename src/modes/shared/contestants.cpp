@@ -21,20 +21,16 @@ void showContestants(ui::Group& view, const mainScript& main, std::string_view s
     const match::Table& table = main.table();
     const match::TableSettings& legacy = table.settings;
 
-    const UserData& user = UserData::GetInstance();
-    if (table.menu.isOpen()) {
+    // The classic games name their own players. Everywhere else the second is the opponent drawn last, if any.
+    if (table.menu.isLegacyMatch()) {
         show("myName", "myHeadIcon", legacy.playerNames[PLAYER_1], match::portraitOf(legacy, PLAYER_1));
-    } else {
-        show("myName", "myHeadIcon", user.myName.empty() ? "我" : user.myName, icon(user.myHeadIcon));
-    }
-
-    // Only the ladder draws an opponent; any other second player is the one set up in the legacy menus.
-    const LevelStaticData& opponent = LevelStaticData::get();
-    if (table.menu.isOpen() || !table.series.isLadderMatch() || opponent.PlayerHeadIcon == 0) {
         show(secondName, "playerHeadIcon", legacy.playerNames[PLAYER_2], match::portraitOf(legacy, PLAYER_2));
-    } else {
-        show(secondName, "playerHeadIcon", opponent.playerName, icon(opponent.PlayerHeadIcon));
+        return;
     }
+    const UserData& user = UserData::GetInstance();
+    const LevelStaticData& opponent = LevelStaticData::get();
+    show("myName", "myHeadIcon", user.myName, icon(user.myHeadIcon));
+    show(secondName, "playerHeadIcon", opponent.playerName, icon(opponent.PlayerHeadIcon));
 }
 
 void showTitles(ui::Group& view) {
