@@ -1,5 +1,6 @@
 // Whole racks: their set-up, the computer's visits, and how they end.
 #include "engine/scene/scene.h"
+#include "framework/event_manager.h"
 #include "framework/levels/level_static_data.h"
 #include "journeys/table_journey.h"
 #include "support/soak.h"
@@ -44,6 +45,15 @@ TEST_F(Matches, NothingOfOneRackLeaksIntoTheNext) {
         awaitTurn();
         EXPECT_EQ(ask("state"), fresh) << "after mode " << int(mode);
     }
+}
+
+TEST_F(Matches, AnyDisplayHearsTheResultScreensReplay) {
+    begin(GAME_MODE::PRACTICE);
+    const Handle<match::MatchDisplay> first = table().gameui;
+    EventManager::GetInstance().DispatchEvent("RePlay");
+    awaitTurn();
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(table().gameui);
 }
 
 TEST_F(Matches, LeavingDuringTheComputersVisitEndsIt) {

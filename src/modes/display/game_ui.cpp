@@ -10,6 +10,7 @@
 #include "framework/sound/sound_manager.h"
 #include "match/legacy/screens/info_screens.h"
 #include "match/table.h"
+#include "modes/level/campaign.h"
 #include "modes/results/exit_game_ui.h"
 #include "modes/shared/contestants.h"
 #include "modes/shared/reports.h"
@@ -55,6 +56,10 @@ void GameUI::OnUIComplete() {
 }
 
 void GameUI::AddEvents() {
+    listen("ReLive", {this, &GameUI::OnRelive});
+    listen("RePlay", {this, &GameUI::OnRePlay});
+    listen("AddLevel", {this, &GameUI::OnAddLevel});
+    listen("NextLevel", {this, &GameUI::OnNextLevel});
     listen("GameUIDispose", {this, &GameUI::OnDispose});
     listen("InGloveHole", {this, &GameUI::InGloveHole});
     listen(EventSet::REFRESH_EQUIPINFO, {this, &GameUI::OnChangeRod});
@@ -80,11 +85,18 @@ match::LevelDisplay& GameUI::SetGameMode(GAME_MODE /*modeType*/, std::shared_ptr
 
     LevelSide* level = &level_.emplace(*this, *main, std::move(levelInfo));
     listen("UseItem", {level, &LevelSide::UseItem});
-    listen("ReLive", {level, &LevelSide::OnRelive});
-    listen("RePlay", {main.get(), &mainScript::OnRePlay});
-    listen("AddLevel", {level, &LevelSide::OnAddLevel});
-    listen("NextLevel", {level, &LevelSide::OnNextLevel});
     return *level;
+}
+
+void GameUI::OnRelive() { level_ ? level_->OnRelive() : main->OnReLive(); }
+
+void GameUI::OnRePlay() { main->OnRePlay(); }
+
+void GameUI::OnAddLevel(const EventData& stars) { recordWin(std::get<int>(stars)); }
+
+void GameUI::OnNextLevel() {
+    goToNextLevel(*main);
+    dispose();
 }
 
 void GameUI::closePopups() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/event_manager.h"
 #include "match/main_script.h"
 #include "match/seams.h"
 #include "modes/display/aim_scroller.h"
@@ -60,6 +61,11 @@ private:
     void ResetSetView2();
     void OnExit();
     void OnDispose();
+    /// From the result screens of a level.
+    void OnRelive();
+    void OnRePlay();
+    void OnAddLevel(const EventData& stars);
+    void OnNextLevel();
     void InGloveHole() { main->InGloveHole(); }
     void OnChangeRod() { main->ChangeMyRod(); }
 

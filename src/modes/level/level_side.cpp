@@ -8,7 +8,6 @@
 #include "framework/screen/layer_manager.h"
 #include "match/table.h"
 #include "modes/display/game_ui.h"
-#include "modes/level/campaign.h"
 #include "modes/level/level_condition_ui.h"
 #include "modes/level/level_title.h"
 #include "modes/results/fail_ui.h"
@@ -157,13 +156,6 @@ void LevelSide::OnRelive() {
     phase_ = Phase::Playing;
     startClock();
     main_->OnReLive();
-}
-
-void LevelSide::OnAddLevel(const EventData& stars) { recordWin(std::get<int>(stars)); }
-
-void LevelSide::OnNextLevel() {
-    goToNextLevel(*main_);
-    display_.dispose();
 }
 
 }  // namespace KV::Scripts::module::Game

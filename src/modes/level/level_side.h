@@ -29,8 +29,6 @@ public:
     /// Applies the golden cue, if the player chose it.
     void UseItem();
     void OnRelive();
-    void OnAddLevel(const EventData& stars);
-    void OnNextLevel();
 
 private:
     enum class Phase { Playing, Failed, Won };
