@@ -1,6 +1,7 @@
 // A level's goal and budget, its end, and the result screens.
 #include "engine/ui/image.h"
 #include "journeys/level_journey.h"
+#include "modes/level/level_title.h"
 #include "modes/results/gold_level_ui.h"
 
 using namespace testing;
@@ -134,6 +135,36 @@ TEST_F(LevelJourney, TheExtraConditionDecidesTheThirdStar) {
             stroke == '-' ? miss() : stroke == 'x' ? scratch() : pot(stroke - '0');
         ASSERT_EQ(countOpen("WinUI"), 1);
         EXPECT_EQ(user().LevelData[0][0], c.stars);
+    }
+}
+
+TEST_F(LevelJourney, TheExtraConditionIsMarkedOncePlayIsUnderWay) {
+    const auto mark = [] {
+        const auto& card = table().gameui->mainView->at<engine::ui::Group>("PVETitle/otherCondition");
+        return std::pair(card.controller("c1").page(), card.at("icon").visible);
+    };
+    constexpr int kPlain = 0, kMet = 2, kLost = 3;
+    enter({.rules = R"(budget="3")", .extras = R"(<extra condition="shotsLeft" count="5"/>)"});
+    EXPECT_EQ(mark(), std::pair(kPlain, false)) << "nothing is judged at the start";
+    miss();
+    miss();
+    EXPECT_EQ(mark(), std::pair(kLost, false));
+
+    enter({.rules = R"(budget="3")", .extras = R"(<extra condition="combo"/>)"});
+    EXPECT_EQ(mark(), std::pair(kPlain, false));
+    miss();
+    miss();
+    EXPECT_EQ(mark(), std::pair(kMet, true));
+
+    namespace game = KV::Scripts::module::Game;
+    game::LevelInfo unknown = *table().series.levelInfo;
+    unknown.OtheerLevelCondition = 7;
+    const game::LevelTally tally{.underWay = true};
+    EXPECT_FALSE(tally.meetsExtra(unknown));
+    auto& title = table().gameui->mainView->at<engine::ui::Group>("PVETitle");
+    for (const bool won : {false, true}) {
+        game::showLevelTitle(title, unknown, tally, won);
+        EXPECT_EQ(mark(), std::pair(kPlain, false)) << "a condition that the game does not know shows nothing";
     }
 }
 

@@ -99,6 +99,7 @@ void LevelSide::SetLastCount(bool isWhiteHole, bool isGold) {
     const bool wasted = isWhiteHole || !potted;
     if (isWhiteHole) countScratch("白球入袋，剩余杆数-1");
     if (wasted || isGold) --tally_.lastCount;
+    tally_.underWay = true;
     RefreshCount();
     if (tally_.lastCount <= 0) return onBudgetSpent();
     if (wasted) showBudgetHintOnce();
@@ -110,6 +111,7 @@ void LevelSide::startClock() {
 
 void LevelSide::LoopTime() {
     tally_.lastTime = std::max(tally_.lastTime - 1, 0);
+    tally_.underWay = true;
     RefreshCount();
     // A stroke played in time may still win the level.
     if (tally_.lastTime == 0 && main_->table().play.ballIsStanding) onBudgetSpent();

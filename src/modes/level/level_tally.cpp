@@ -22,6 +22,10 @@ bool extraIsEarned(const LevelInfo& level) {
     return level.OtheerLevelCondition == LevelInfo::kCombo || level.OtheerLevelCondition == LevelInfo::kCollect;
 }
 
+bool extraIsKnown(const LevelInfo& level) {
+    return level.OtheerLevelCondition >= LevelInfo::kNoExtra && level.OtheerLevelCondition <= LevelInfo::kCollect;
+}
+
 std::string extraText(const LevelInfo& level, bool forPopup) {
     const int needed = level.OtheerLevelConditionNum;
     switch (level.OtheerLevelCondition) {

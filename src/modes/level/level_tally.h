@@ -20,6 +20,8 @@ struct LevelTally {
     /// The highest combo so far, and the collectibles picked up.
     int bestCombo = 0;
     int collected = 0;
+    /// A shot has been charged or a second has gone: from then on the title marks how the extra condition stands.
+    bool underWay = false;
 
     /// Whether a win now would meet the level's extra condition.
     bool meetsExtra(const LevelInfo& level) const;
@@ -27,6 +29,8 @@ struct LevelTally {
 
 /// Whether play can only help the extra condition along. The others start out met, and can only be lost.
 bool extraIsEarned(const LevelInfo& level);
+/// Whether the extra condition is one that the game knows; any other is never met, and shows nothing special.
+bool extraIsKnown(const LevelInfo& level);
 /// The extra condition in words. The goal popup's differ slightly from the title's.
 std::string extraText(const LevelInfo& level, bool forPopup = false);
 /// The goal in words, as it is announced before play.
