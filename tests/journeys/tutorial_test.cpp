@@ -231,4 +231,14 @@ TEST_F(Tutorial, ACharactersStepCanWaitForAnActionBesideItsButton) {
     read("拖动");
 }
 
+TEST_F(Tutorial, TheHintOfAWastedLastShotStandsWithTheFailureAndGoesWithTheLevel) {
+    enter({.rules = R"(budget="1")", .prefs = {{"firstLevelFull", 0}}});
+    miss();
+    miss();
+    EXPECT_THAT(openScreenNames(), ElementsAre("GameUI", "GuideSpUI2", "FailUI"));
+    EXPECT_EQ(user().firstLevelFull, 1);
+    tap("FailUI/backBtn");
+    EXPECT_THAT(openScreenNames(), ElementsAre("EnterLevelUI"));
+}
+
 }  // namespace

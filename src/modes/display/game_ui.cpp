@@ -15,6 +15,7 @@
 #include "modes/shared/contestants.h"
 #include "modes/shared/reports.h"
 #include "modes/tutorial/guide_manager.h"
+#include "modes/tutorial/guide_sp_ui2.h"
 #include "modes/versus/pve_rule_ui.h"
 #include "modes/versus/pvp_rule_ui.h"
 #include "native/sdk_manager.h"
@@ -107,7 +108,8 @@ void GameUI::closePopups() {
     if (guide) guide->withdraw();
     const ui::Group& layer = *mainView->parent();
     for (const auto& open : LayerManager::getInst().openScreens()) {
-        if (!open.screen || open.screen.get() == guide.get()) continue;
+        // The tutorial stays, and so does the budget's hint, which explains an end that it may have come with.
+        if (!open.screen || open.screen.get() == guide.get() || dynamic_cast<GuideSpUI2*>(open.screen.get())) continue;
         if (layer.indexOf(*open.screen->mainView) > layer.indexOf(*mainView)) open.screen->dispose();
     }
 }

@@ -28,14 +28,6 @@ void askForNicknameIfDue() {
     if (user.level == kAtLevel && user.myName.empty()) UiTimers::get().once(kDelay, [] { openScreen<NameUI>(); });
 }
 
-/// Explains the budget the first time ever that it costs the player something.
-void showBudgetHintOnce() {
-    UserData& user = UserData::GetInstance();
-    if (user.firstLevelFull != 0) return;
-    openScreen<GuideSpUI2>();
-    user.SetFirstLevelFull();
-}
-
 }  // namespace
 
 LevelSide::LevelSide(GameUI& display, mainScript& main, std::shared_ptr<const LevelInfo> level)
@@ -51,6 +43,11 @@ LevelSide::LevelSide(GameUI& display, mainScript& main, std::shared_ptr<const Le
     }
     startClock();
     RefreshCount();
+}
+
+void LevelSide::close() {
+    if (budgetHint_) budgetHint_->dispose();
+    markDisposed();
 }
 
 void LevelSide::UseItem() {
@@ -94,15 +91,26 @@ void LevelSide::countScratch(const std::string& message) {
     display_.ShowBottomMsg(message);
 }
 
+void LevelSide::showBudgetHintOnce() {
+    UserData& user = UserData::GetInstance();
+    if (user.firstLevelFull != 0) return;
+    budgetHint_ = &openScreen<GuideSpUI2>();
+    user.SetFirstLevelFull();
+}
+
 void LevelSide::SetLastCount(bool isWhiteHole, bool isGold) {
     const bool potted = std::exchange(tally_.isHoleBall, false);
     const bool wasted = isWhiteHole || !potted;
     if (isWhiteHole) countScratch("白球入袋，剩余杆数-1");
+    if (wasted) showBudgetHintOnce();
     if (wasted || isGold) --tally_.lastCount;
+    CheckLastCount();
+}
+
+void LevelSide::CheckLastCount() {
     tally_.underWay = true;
     RefreshCount();
-    if (tally_.lastCount <= 0) return onBudgetSpent();
-    if (wasted) showBudgetHintOnce();
+    if (tally_.lastCount <= 0) onBudgetSpent();
 }
 
 void LevelSide::startClock() {

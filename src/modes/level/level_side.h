@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "framework/screen/base_sprite.h"
 #include "match/main_script.h"
 #include "match/seams.h"
 #include "modes/level/level_tally.h"
@@ -15,7 +16,8 @@ class GameUI;
 class LevelSide : public match::LevelDisplay {
 public:
     LevelSide(GameUI& display, mainScript& main, std::shared_ptr<const LevelInfo> level);
-    void close() { markDisposed(); }
+    /// With the display. The budget's hint, if it still stands, belongs to the level and goes too.
+    void close();
 
     void SetConditionNum() override;
     void SetGoldPointText(int goldIndex) override;
@@ -38,6 +40,10 @@ private:
     void startClock();
     void LoopTime();
     void countScratch(const std::string& message);
+    /// Explains the budget the first time ever that it costs the player something.
+    void showBudgetHintOnce();
+    /// After a charged shot: the extra condition's mark, and the end of the level when the budget is spent.
+    void CheckLastCount();
     void onBudgetSpent();
     void end(Phase outcome);
     void openWinScreen();
@@ -47,6 +53,7 @@ private:
     std::shared_ptr<const LevelInfo> levelInfo;
     LevelTally tally_;
     Phase phase_ = Phase::Playing;
+    engine::Handle<BaseSprite> budgetHint_;
 };
 
 }  // namespace KV::Scripts::module::Game
