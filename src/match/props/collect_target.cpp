@@ -9,7 +9,10 @@ namespace KV::Scripts::module::Game {
 using engine::Random;
 
 void CollectTarget::InitLevelData(const LevelInfo& level) {
-    *this = {};
+    CurHoleIndex = -1;
+    collectNum = 0;
+    currentDelay = 0;
+    collectHoleIndex.clear();
     collectTotalNum = level.CollectItemTotalCount;
     sameTimeNum = level.CollectItemMaxCount;
     delayNum = level.CollectItemDelayCount;

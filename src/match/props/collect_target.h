@@ -3,11 +3,13 @@
 
 #include <vector>
 
+#include "engine/core/handle.h"
 #include "framework/levels/level_info.h"
 
 namespace KV::Scripts::module::Game {
 
-class CollectTarget {
+/// The items that it places keep a Handle to it.
+class CollectTarget : public engine::Tracked {
 public:
     void InitLevelData(const LevelInfo& level);
 

@@ -48,7 +48,7 @@ void LevelProps::placeDue() {
 void LevelProps::place(const std::string& prop) {
     Node& object = instantiateBuiltIn(prop);
     object.setPosition(table_.furniture.holesTriggerPos.at(collectTarget.CurHoleIndex));
-    object.require<CollectTrigger>().placedBy = this;
+    object.require<CollectTrigger>().collectTarget = &collectTarget;
     LevelStaticData::get().collectList.emplace_back(&object);
 }
 
@@ -107,7 +107,7 @@ void CollectTrigger::onTriggerEnter(Collider& other) {
         playEffect(&SoundConfig::ExtraReward);
         playBurst("Prefab/FX_Gold", node().position() + kUp * kBurstHeight);
         ++shared.CollectNum;
-        --placedBy->collectTarget.collectNum;
+        if (collectTarget) --collectTarget->collectNum;
     }
     std::erase(shared.collectList, Handle<Node>(&node()));
     node().destroy();

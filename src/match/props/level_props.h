@@ -48,7 +48,8 @@ class CollectTrigger : public engine::Behaviour, public engine::ContactListener 
 public:
     explicit CollectTrigger(const engine::Element& data);
 
-    engine::Handle<match::LevelProps> placedBy;
+    /// The scheduler that placed it, which gets its place back when it is collected.
+    engine::Handle<KV::Scripts::module::Game::CollectTarget> collectTarget;
 
 private:
     void onTriggerEnter(engine::Collider& other) override;
