@@ -160,7 +160,7 @@ TEST_F(LevelJourney, TheExtraConditionIsMarkedOncePlayIsUnderWay) {
     game::LevelInfo unknown = *table().series.levelInfo;
     unknown.OtheerLevelCondition = 7;
     const game::LevelTally tally{.underWay = true};
-    EXPECT_FALSE(tally.meetsExtra(unknown));
+    EXPECT_FALSE(tally.CheckOtherCondition(unknown));
     auto& title = table().gameui->mainView->at<engine::ui::Group>("PVETitle");
     for (const bool won : {false, true}) {
         game::showLevelTitle(title, unknown, tally, won);

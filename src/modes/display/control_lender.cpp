@@ -35,7 +35,7 @@ void ControlLender::AddUIToGuideSp(const EventData& type) {
     } else if (action_.kind == GuideAction::kClickButton) {
         lend(view_->at(action_.value), overlay);
         intoGuideSp->visible = true;
-        awaitClick(*intoGuideSp);
+        awaitClick(*intoGuideSp, &ControlLender::OnCompleteGuide);
     } else if (action_.kind == GuideAction::kClickInPanel) {
         lendFromPanel(overlay);
     }
@@ -54,17 +54,25 @@ void ControlLender::lendFromPanel(ui::Group& overlay) {
     lend(control, overlay);
     marker_ = control.find("guideVisible");
     if (marker_) oriVisible = std::exchange(marker_->visible, true);
-    awaitClick(names.size() > 2 && !names[2].empty() ? control.at(names[2]) : control);
+    awaitClick(names.size() > 2 && !names[2].empty() ? control.at(names[2]) : control,
+               &ControlLender::OnCompleteGuide2);
 }
 
-void ControlLender::awaitClick(ui::Widget& button) {
+void ControlLender::awaitClick(ui::Widget& button, Completion completion) {
     awaited_ = &button;
-    button.onClick.add({this, &ControlLender::OnCompleteGuide});
+    button.onClick.add({this, completion});
 }
 
 void ControlLender::OnCompleteGuide(ui::TouchEvent& event) {
-    if (awaited_ == intoGuideSp) playEffect(&SoundConfig::NorBtn);
+    playEffect(&SoundConfig::NorBtn);
     // The next step may wait for any click, and this one must not count.
+    event.stopPropagation();
+    OnNextGuide();
+}
+
+void ControlLender::OnCompleteGuide2(ui::TouchEvent& event) {
+    // A button inside the lent control makes its own sound.
+    if (awaited_ == intoGuideSp) playEffect(&SoundConfig::NorBtn);
     event.stopPropagation();
     OnNextGuide();
 }
@@ -84,6 +92,7 @@ void ControlLender::BackUIToOri() {
     if (over.kind == GuideAction::kTurnToAngle) main_->SetGuideline2(kNoTargetLine);
     if (const auto button = std::exchange(awaited_, nullptr)) {
         button->onClick.remove({this, &ControlLender::OnCompleteGuide});
+        button->onClick.remove({this, &ControlLender::OnCompleteGuide2});
     }
     if (const auto marker = std::exchange(marker_, nullptr)) marker->visible = oriVisible;
     if (const auto control = std::exchange(intoGuideSp, nullptr)) guideSpPar->adopt(*control, homeIndex_);

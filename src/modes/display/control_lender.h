@@ -25,8 +25,12 @@ public:
 private:
     void lend(engine::ui::Widget& control, engine::ui::Group& overlay);
     void lendFromPanel(engine::ui::Group& overlay);
-    void awaitClick(engine::ui::Widget& button);
+    using Completion = void (ControlLender::*)(engine::ui::TouchEvent&);
+
+    void awaitClick(engine::ui::Widget& button, Completion completion);
+    /// A click on a button of the display, or on a control inside one of its panels.
     void OnCompleteGuide(engine::ui::TouchEvent& event);
+    void OnCompleteGuide2(engine::ui::TouchEvent& event);
     void OnNextGuide();
 
     engine::Handle<engine::ui::Group> view_;

@@ -45,7 +45,7 @@ void GameUI::OnUIComplete() {
     view.at("backBtn").onClick.add({this, &GameUI::ShowSetView});
     view.at("setView/bg").onClick.add({this, &GameUI::ResetSetView2});
     view.at("setView/exitBTN").onClick.add({this, &GameUI::OnExit});
-    view.at("ruleBtn").onClick.add({this, &GameUI::showRules});
+    view.at("ruleBtn").onClick.add({this, &GameUI::OpenPVPRule});
     view.at("bagBtn").onClick.add({this, &GameUI::OpenBag});
     view.at("setView/setBtn").onClick.add({this, &GameUI::ResetSetView});
 
@@ -81,7 +81,7 @@ void GameUI::SetMainScript(mainScript& value) {
 
 match::LevelDisplay& GameUI::SetGameMode(GAME_MODE /*modeType*/, std::shared_ptr<const LevelInfo> levelInfo) {
     for (const char* name : {"tip", "win", "fail"}) mainView->at(name).visible = false;
-    mainView->at("ruleBtn").onClick.set([] { openScreen<PVERuleUI>(); });
+    mainView->at("ruleBtn").onClick.set({this, &GameUI::OpenPVERule});
     mainView->controller("c2").setPage(kLevelTitle);
 
     LevelSide* level = &level_.emplace(*this, *main, std::move(levelInfo));
@@ -210,12 +210,14 @@ void GameUI::OpenBag() {
     openScreen<BagUI>(*main);
 }
 
-void GameUI::showRules() {
+void GameUI::OpenPVPRule() {
     match::Table& table = main->table();
     if (!table.menu.isOpen()) return void(openScreen<PVPRuleUI>());
     table.flow.pauseGameFunction();
     table.menu.switchScreen(match::RulesScreen::kName);
 }
+
+void GameUI::OpenPVERule() { openScreen<PVERuleUI>(); }
 
 void GameUI::ShowSetView() {
     playEffect(&SoundConfig::NorBtn);

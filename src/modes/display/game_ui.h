@@ -55,7 +55,9 @@ private:
     void ShowBallThumb();
     void ResetController();
     void OpenBag();
-    void showRules();
+    /// The rules of the classic games show in their own menu.
+    void OpenPVPRule();
+    void OpenPVERule();
     void ShowSetView();
     void ResetSetView();
     void ResetSetView2();

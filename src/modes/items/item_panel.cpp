@@ -16,15 +16,19 @@ namespace {
 
 constexpr int kClosed = 0, kOpen = 1;
 
+/// What GetAllItemNum counts: in a level every item, elsewhere those that last for the match.
+constexpr int kLevelItems = 0, kMatchItems = 1;
+
 constexpr struct {
     int id;
     const char* button;
     const char* counter;
+    void (ItemPanel::*use)();
 } kItems[] = {
-    {ItemId::kPower, "ItemView/PowerItem", "ItemView/PowerItemNum"},
-    {ItemId::kSpin, "ItemView/RotateItem", "ItemView/RotateItemNum"},
-    {ItemId::kLongLine, "ItemView/LongLineItem", "ItemView/LongLineItemNum"},
-    {ItemId::kDestroyBall, "ItemView/destroyBallBtn", "ItemView/destroyItemNum"},
+    {ItemId::kPower, "ItemView/PowerItem", "ItemView/PowerItemNum", &ItemPanel::OnUsePower},
+    {ItemId::kSpin, "ItemView/RotateItem", "ItemView/RotateItemNum", &ItemPanel::OnUseRoate},
+    {ItemId::kLongLine, "ItemView/LongLineItem", "ItemView/LongLineItemNum", &ItemPanel::OnUseLongLine},
+    {ItemId::kDestroyBall, "ItemView/destroyBallBtn", "ItemView/destroyItemNum", &ItemPanel::UseDestroyBall},
 };
 
 bool isInUse(int id) {
@@ -54,10 +58,7 @@ bool ownedOrOffered(int id, Action use) {
 ItemPanel::ItemPanel(ui::Group& view, mainScript& main)
     : view_(&view), main_(&main), total_(&view.at("itemBtn/PowerItemNum")) {
     for (const auto& marker : view.at<ui::Group>("buffList").children()) marker->visible = false;
-    for (const auto& item : kItems) {
-        const auto use = [this, id = item.id] { id == ItemId::kDestroyBall ? UseDestroyBall() : useForMatch(id); };
-        view.at(item.button).onClick.add({this, use});
-    }
+    for (const auto& item : kItems) view.at(item.button).onClick.add({this, item.use});
     view.at("itemBtn").onClick.add({this, &ItemPanel::OpenItem});
     view.at("ItemView/bg").onClick.add({this, [this] {
                                             playEffect(&SoundConfig::NorBtn);
@@ -71,13 +72,14 @@ bool ItemPanel::inLevel() const { return main_->table().rack.isLevel(); }
 void ItemPanel::ResetItemNum() {
     for (const auto& item : kItems)
         view_->at(item.counter).setText(std::to_string(UserData::GetInstance().GetItemNum(item.id)));
-    total_->setText(std::to_string(GetAllItemNum()));
+    total_->setText(std::to_string(GetAllItemNum(inLevel() ? kLevelItems : kMatchItems)));
 }
 
-std::int64_t ItemPanel::GetAllItemNum() const {
+std::int64_t ItemPanel::GetAllItemNum(int type) {
     std::int64_t usable = 0;
     for (const auto& item : kItems) {
-        if (item.id != ItemId::kDestroyBall || inLevel()) usable += UserData::GetInstance().GetItemNum(item.id);
+        if (item.id != ItemId::kDestroyBall || type == kLevelItems)
+            usable += UserData::GetInstance().GetItemNum(item.id);
     }
     return usable;
 }
@@ -95,10 +97,16 @@ void ItemPanel::reportUse() const {
     inLevel() ? reportLevel("pve_Tool_in", main_->table().series.levelInfo->LevelID) : reportVersus("pvp_Tool");
 }
 
-void ItemPanel::useForMatch(int id) {
+void ItemPanel::OnUsePower() { useForMatch(ItemId::kPower, &ItemPanel::OnUsePower); }
+
+void ItemPanel::OnUseRoate() { useForMatch(ItemId::kSpin, &ItemPanel::OnUseRoate); }
+
+void ItemPanel::OnUseLongLine() { useForMatch(ItemId::kLongLine, &ItemPanel::OnUseLongLine); }
+
+void ItemPanel::useForMatch(int id, void (ItemPanel::*handler)()) {
     playEffect(&SoundConfig::NorBtn);
     if (isInUse(id)) return void(openScreen<TipsUI>("当局已使用"));
-    if (!ownedOrOffered(id, {this, [this, id] { useForMatch(id); }})) return;
+    if (!ownedOrOffered(id, {this, handler})) return;
 
     reportUse();
     putInUse(id);

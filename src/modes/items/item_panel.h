@@ -12,15 +12,20 @@ class ItemPanel : public engine::Tracked {
 public:
     ItemPanel(engine::ui::Group& view, mainScript& main);
 
+    /// Power, spin and the long line last for the match; a ball can be destroyed again and again.
+    void OnUsePower();
+    void OnUseRoate();
+    void OnUseLongLine();
+    void UseDestroyBall();
+
 private:
     void ResetItemNum();
-    /// Of those that can be used in this match.
-    std::int64_t GetAllItemNum() const;
+    /// Of those that the type of match can use.
+    static std::int64_t GetAllItemNum(int type);
     void OpenItem();
     void close();
-    /// Power, spin and the long line last for the match.
-    void useForMatch(int id);
-    void UseDestroyBall();
+    /// With none in stock, a purchase runs the handler again.
+    void useForMatch(int id, void (ItemPanel::*handler)());
     void reportUse() const;
     /// Balls can only be destroyed in levels.
     bool inLevel() const;

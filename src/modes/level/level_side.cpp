@@ -157,7 +157,7 @@ void LevelSide::openWinScreen() {
     if (levelInfo->LevelType == LevelInfo::kGold) {
         openScreen<GoldLevelUI>(*main_);
     } else {
-        openScreen<WinUI>(*levelInfo, *main_, tally_.meetsExtra(*levelInfo));
+        openScreen<WinUI>(*levelInfo, *main_, tally_.CheckOtherCondition(*levelInfo));
     }
 }
 

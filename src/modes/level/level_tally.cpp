@@ -4,7 +4,7 @@
 
 namespace KV::Scripts::module::Game {
 
-bool LevelTally::meetsExtra(const LevelInfo& level) const {
+bool LevelTally::CheckOtherCondition(const LevelInfo& level) const {
     const int needed = level.OtheerLevelConditionNum;
     switch (level.OtheerLevelCondition) {
         case LevelInfo::kNoExtra: return true;

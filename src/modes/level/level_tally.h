@@ -24,7 +24,7 @@ struct LevelTally {
     bool underWay = false;
 
     /// Whether a win now would meet the level's extra condition.
-    bool meetsExtra(const LevelInfo& level) const;
+    bool CheckOtherCondition(const LevelInfo& level) const;
 };
 
 /// Whether play can only help the extra condition along. The others start out met, and can only be lost.

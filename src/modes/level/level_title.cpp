@@ -31,7 +31,7 @@ void showExtra(ui::Group& card, const LevelInfo& level, const LevelTally& tally,
         return showCard(card, fmt::format("积分:{}", score), kPlain);
     }
     if (!extraIsKnown(level) || !(tally.underWay || won)) return showCard(card, extraText(level), kPlain);
-    const bool met = tally.meetsExtra(level);
+    const bool met = tally.CheckOtherCondition(level);
     const Mark mark = extraIsEarned(level) ? (met ? kMet : kPlain) : !met ? kLost : won ? kMet : kPlain;
     showCard(card, extraText(level), mark);
 }

@@ -44,7 +44,7 @@ void FailUI::OnReLive() {
         if (!screen) return;
         playEffect(&SoundConfig::NorBtn);
         reportLevel("pve_Revive", screen->LevelID);
-        screen->dispose();
+        screen->HideUI();
         EventManager::GetInstance().DispatchEvent("ReLive");
     });
 }
@@ -59,7 +59,7 @@ void FailUI::OnReplay() {
 }
 
 void FailUI::IntoPVE() {
-    dispose();
+    HideUI();
     EventManager::GetInstance().DispatchEvent("RePlay");
 }
 

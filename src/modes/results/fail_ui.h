@@ -16,6 +16,8 @@ private:
     void OnReplay();
     void IntoPVE();
     void giveUp();
+    /// Its countdown and its buttons go with it.
+    void HideUI() { dispose(); }
 
     /// It only urges; nothing happens at 0.
     int time = 5;

@@ -42,10 +42,10 @@ GoldLevelUI::GoldLevelUI(mainScript& table) : WonLevelResult(table) {
 
 void GoldLevelUI::OnUIComplete() {
     constexpr int kStars = 3;
-    listen("GoldWinUIDispose", {this, &GoldLevelUI::dispose});
-    wheel().setVirtual(true);
-    wheel().itemRenderer = MyListItemRender;
-    wheel().setCount(kBestMultiplier);
+    listen("GoldWinUIDispose", {this, &GoldLevelUI::OnDispose});
+    list().setVirtual(true);
+    list().itemRenderer = MyListItemRender;
+    list().setCount(kBestMultiplier);
     showScore(LevelStaticData::get().GoldPoint);
 
     view().at("getBtn").onClick.add({this, &GoldLevelUI::OnGetGift});
@@ -88,8 +88,8 @@ void GoldLevelUI::BeginScrollList(int least, int most) {
 
 void GoldLevelUI::whirl() {
     constexpr int kItemsPerWhirl = 6;
-    wheel().scrollTo(0, false, true);
-    wheel().scrollTo(kItemsPerWhirl, true, true);
+    list().scrollTo(0, false, true);
+    list().scrollTo(kItemsPerWhirl, true, true);
 }
 
 void GoldLevelUI::stopWheel() {
@@ -97,8 +97,8 @@ void GoldLevelUI::stopWheel() {
     scale = drawn_;
     showScore(LevelStaticData::get().GoldPoint * scale);
     // The pointer is at the middle of three cells, so the one before the multiplier's comes first.
-    wheel().scrollTo(0, false, true);
-    wheel().scrollTo((scale - 2 + kBestMultiplier) % kBestMultiplier, true, true);
+    list().scrollTo(0, false, true);
+    list().scrollTo((scale - 2 + kBestMultiplier) % kBestMultiplier, true, true);
     view().transition("landed").play();
 
     const bool first = view().controller("c1").page() == kFirstSpin;

@@ -25,7 +25,8 @@ private:
     void onClaimed() override;
     void showWaysOn() override;
 
-    engine::ui::List& wheel() const { return view().at<engine::ui::List>("list"); }
+    /// The wheel.
+    engine::ui::List& list() const { return view().at<engine::ui::List>("list"); }
 
     /// The multiplier.
     int scale = 2;

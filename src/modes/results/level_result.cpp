@@ -28,7 +28,7 @@ void LevelResult::BackToMainUI() {
 }
 
 void WonLevelResult::recordResult(int stars) {
-    stars_ = stars;
+    starNum = stars;
     UserData::GetInstance().UseEquip();
     reportLevel(fmt::format("pve_{}Star", stars), LevelID);
     EventManager::GetInstance().DispatchEvent("AddLevel", stars);
@@ -69,6 +69,6 @@ void WonLevelResult::celebrate() {
 
 void WonLevelResult::showGold() { view().at("goldCom/gold").setText(UserData::GetInstance().GetGoldStr()); }
 
-void WonLevelResult::IntoPVE() { EventManager::GetInstance().DispatchEvent("NextLevel", stars_); }
+void WonLevelResult::IntoPVE() { EventManager::GetInstance().DispatchEvent("NextLevel", starNum); }
 
 }  // namespace KV::Scripts::module::Game

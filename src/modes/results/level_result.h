@@ -32,6 +32,8 @@ protected:
     /// Wears the cue, has the stars stored, and sets up all that both layouts have.
     void recordResult(int stars);
     void withdrawVideo() const { view().controller("video").setPage(1); }
+    /// When the level flow leaves the result for the next level.
+    void OnDispose() { dispose(); }
     static void reportVideo(int levelId);
 
     /// Pays, unless the screen's gold has been claimed already. The callback works even after the screen has gone.
@@ -48,7 +50,8 @@ private:
     void IntoPVE();
 
     std::shared_ptr<bool> claimed_ = std::make_shared<bool>(false);
-    int stars_ = 0;
+    /// What the level was won with, for the next level.
+    int starNum = 0;
 };
 
 }  // namespace KV::Scripts::module::Game

@@ -22,7 +22,7 @@ WinUI::WinUI(const LevelInfo& levelInfo, mainScript& table, bool extraMet)
 }
 
 void WinUI::OnUIComplete() {
-    listen("WinUIDispose", {this, &WinUI::dispose});
+    listen("WinUIDispose", {this, &WinUI::OnDispose});
     playEffect(&SoundConfig::LevelWin);
     showEffect("view/FX_jiesuan_winner", "FX_jiesuan_winner").at("position/Star/star3").setActive(otherComplete);
     showAwards();
@@ -42,17 +42,19 @@ void WinUI::showAwards() {
     if (otherComplete) otherAward_ = LevelStaticData::GetAwardGoldNum(level_.additionalOutput);
     other.at("gold").setText(otherComplete ? std::to_string(otherAward_) : "");
     if (!otherComplete || level_.additionalOutput.empty()) other.controller("c1").setPage(kNotPaidPage);
+    totalGold = int(award_) + otherAward_;
 }
 
 void WinUI::OnBtn() {
     playEffect(&SoundConfig::Receive);
-    claimOf(int(award_) + otherAward_)();
+    claimOf(totalGold)();
     view().at("nextBtn").onClick.add([] { playEffect(&SoundConfig::NorBtn); });
 }
 
 void WinUI::OnAdBtn() {
     playEffect(&SoundConfig::Receive);
-    const Action claim = claimOf(2 * int(award_) + otherAward_);
+    // The level's own gold is doubled, and that for the extra condition paid once.
+    const Action claim = claimOf(2 * totalGold - otherAward_);
     offerVideo(kVideo, [claim, screen = Handle<WinUI>(this), doubled = int(2 * award_), id = LevelID] {
         if (screen && !screen->isClaimed()) screen->view().at("award/gold").setText(std::to_string(doubled));
         reportVideo(id);

@@ -24,6 +24,8 @@ private:
     /// The level's gold, raised by the collectibles; and that for the extra condition, 0 if it was missed.
     float award_ = 0;
     int otherAward_ = 0;
+    /// What the plain claim pays: both of them.
+    int totalGold = 0;
 };
 
 }  // namespace KV::Scripts::module::Game

@@ -81,10 +81,12 @@ void PVPResultUI::settleLoss() {
     user.SetPVPLostCount();
 }
 
-void PVPResultUI::offerDouble() {
+void PVPResultUI::offerDouble() { mainView->at("adBtn").onClick.add({this, &PVPResultUI::OnShowAd}); }
+
+void PVPResultUI::OnShowAd() {
     // The button can be pressed again before the first video has answered.
-    const Action payOnce = [screen = Handle<PVPResultUI>(this), gold = winGold(), paid = false]() mutable {
-        if (std::exchange(paid, true)) return;
+    offerVideo(kDoubleVideo, [screen = Handle<PVPResultUI>(this), gold = winGold(), paid = doublePaid_] {
+        if (std::exchange(*paid, true)) return;
         reportAd(kDoubleVideo);
         reportVersusAndRung("pvp_Ad_double");
         playEffect(&SoundConfig::Receive);
@@ -92,8 +94,7 @@ void PVPResultUI::offerDouble() {
         if (!screen) return;
         screen->withdrawDouble();
         screen->mainView->at("view/award/gold").setText(fmt::format("{0}+{0}", gold));
-    };
-    mainView->at("adBtn").onClick.add([payOnce] { offerVideo(kDoubleVideo, payOnce); });
+    });
 }
 
 void PVPResultUI::withdrawDouble() {

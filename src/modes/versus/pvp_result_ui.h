@@ -1,6 +1,8 @@
 // The end of a match against the computer.
 #pragma once
 
+#include <memory>
+
 #include "framework/screen/base_sprite.h"
 #include "match/main_script.h"
 
@@ -16,6 +18,8 @@ private:
     void settleWin();
     void settleLoss();
     void offerDouble();
+    /// The video that doubles the win.
+    void OnShowAd();
     void withdrawDouble();
     void showGold();
 
@@ -27,6 +31,8 @@ private:
 
     engine::Handle<mainScript> main;
     TURN gameWinner;
+    /// Shared with the videos' answers, which may outlive the screen.
+    std::shared_ptr<bool> doublePaid_ = std::make_shared<bool>(false);
 };
 
 }  // namespace KV::Scripts::module::Game
