@@ -26,7 +26,7 @@ void registerComponents() {
         return std::make_unique<KV::Scripts::module::Game::HotUpdate>(&AndroidManager::Init);
     });
     types.add<logo>("logo");
-    types.add<LoginTime>("loginTime");
+    types.add<KV::Scripts::module::Game::LoginTime>("loginTime");
 
     types.add<KV::Scripts::module::Game::LevelManager>("levelManager");
     types.add<SoundManager>("soundManager");

@@ -12,6 +12,7 @@
 
 using namespace engine;
 using KV::Scripts::module::Game::GameTool;
+using KV::Scripts::module::Game::LoginTime;
 
 namespace {
 

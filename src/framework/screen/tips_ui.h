@@ -5,6 +5,8 @@
 
 #include "framework/screen/base_sprite.h"
 
+namespace KV::Scripts::module::Game {
+
 class TipsUI : public BaseSprite {
 public:
     /// An empty text leaves the layout's own, which says that a video could not be shown.
@@ -15,3 +17,5 @@ private:
 
     std::string text;
 };
+
+}  // namespace KV::Scripts::module::Game

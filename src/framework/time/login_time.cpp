@@ -10,35 +10,28 @@
 #include "framework/service_addresses.h"
 #include "framework/time/game_tool.h"
 
+namespace KV::Scripts::module::Game {
 using namespace engine;
-using KV::Scripts::module::Game::GameTool;
-
 namespace {
 
 constexpr double kTimeoutSeconds = 3;
 
-/// The answer, such as {"timestamp": "1700000000"}.
-struct TimeJson {
-    /// Empty when the body has none. A bare number is taken as its text.
-    std::string timestamp;
-
-    explicit TimeJson(const std::string& body) {
-        const auto answer = nlohmann::json::parse(body, nullptr, false);
-        const auto field = answer.find("timestamp");
-        if (field == answer.end()) return;
-        if (field->is_string()) timestamp = trim(field->get<std::string>());
-        if (field->is_number()) timestamp = field->dump();
-    }
-
-    std::optional<std::uint32_t> seconds() const {
-        std::uint32_t value = 0;
-        const char* end = timestamp.data() + timestamp.size();
-        const auto parsed = std::from_chars(timestamp.data(), end, value);
-        return parsed.ec == std::errc() && parsed.ptr == end ? std::optional(value) : std::nullopt;
-    }
-};
-
 }  // namespace
+
+LoginTime::TimeJson::TimeJson(const std::string& body) {
+    const auto answer = nlohmann::json::parse(body, nullptr, false);
+    const auto field = answer.find("timestamp");
+    if (field == answer.end()) return;
+    if (field->is_string()) timestamp = trim(field->get<std::string>());
+    if (field->is_number()) timestamp = field->dump();
+}
+
+std::optional<std::uint32_t> LoginTime::TimeJson::seconds() const {
+    std::uint32_t value = 0;
+    const char* end = timestamp.data() + timestamp.size();
+    const auto parsed = std::from_chars(timestamp.data(), end, value);
+    return parsed.ec == std::errc() && parsed.ptr == end ? std::optional(value) : std::nullopt;
+}
 
 std::string LoginTime::getServerTimeUrl() { return ServiceAddresses::get().timeService + "/common/getSystemTime"; }
 
@@ -58,3 +51,5 @@ Routine LoginTime::requestServerTime() {
 void LoginTime::onApplicationFocus(bool focused) {
     if (!focused) GameTool::ConvertDateTimeToLong();
 }
+
+}  // namespace KV::Scripts::module::Game

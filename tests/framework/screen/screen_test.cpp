@@ -14,6 +14,7 @@
 #include "support/test_package.h"
 
 using namespace engine;
+using KV::Scripts::module::Game::TipsUI;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
