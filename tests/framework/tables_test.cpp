@@ -35,7 +35,7 @@ TEST(Csv, KeepsFileOrderAndFindsRowsByTheirFirstFieldAsWritten) {
 }
 
 TEST(Csv, ReadsBooleansInAnyCaseAndFloats) {
-    const auto days = tableOf<SignInDay>("-\nID,name,rewards,showNums\n1,,,TRUE\n2,,,false");
+    const auto days = tableOf<CirculateSignCSV>("-\nID,name,rewards,showNums\n1,,,TRUE\n2,,,false");
     EXPECT_TRUE(days[1].showNums);
     EXPECT_FALSE(days[2].showNums);
     EXPECT_EQ(tableOf<PVPAICSV>("-\nID,win,deviation,probability,pole\n1,2,1.5,0.25,x")[1].probability, 0.25f);
@@ -54,7 +54,7 @@ TEST(Csv, AFaultNamesFileLineAndColumn) {
         {head + "2147483648,a,b,True", "t.csv:4: column \"ID\" needs a whole number, not \"2147483648\""},
         {"caption\nID,Name,rewards,showNums\n1,a,b,True", "t.csv:3: column \"name\" is missing"},
     };
-    for (const auto& c : cases) EXPECT_EQ(fatalMessageOf([&] { tableOf<SignInDay>(c.text); }), c.message);
+    for (const auto& c : cases) EXPECT_EQ(fatalMessageOf([&] { tableOf<CirculateSignCSV>(c.text); }), c.message);
 }
 
 struct Tables : testing::Test, TestEngine {};

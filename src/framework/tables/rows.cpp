@@ -38,7 +38,9 @@ void GuideCSV::read(const CsvLine& line) {
                       ClickDesktop));
 }
 
-void SignInDay::read(const CsvLine& line) { line.read(COLUMNS(ID, name, rewards, showNums)); }
+void CirculateSignCSV::read(const CsvLine& line) { line.read(COLUMNS(ID, name, rewards, showNums)); }
+
+void DisposableSignCSV::read(const CsvLine& line) { line.read(COLUMNS(ID, name, rewards, showNums)); }
 
 void NameCSV::read(const CsvLine& line) { line.read(COLUMNS(ID, name)); }
 

@@ -206,24 +206,30 @@ struct GuideCSV {
     void read(const CsvLine& line);
 };
 
-/// A day of a sign-in week, keyed 101 to 107.
-struct SignInDay {
+/// A day of the week that repeats, keyed 101 to 107; the seventh is the big reward.
+struct CirculateSignCSV {
+    static constexpr const char* kFile = "circulateSign.csv";
+
+    int ID = 0;
+    std::string name;
+    /// One reward pair.
+    std::string rewards;
+    /// Whether the count is written on the reward's picture.
+    bool showNums = false;
+
+    void read(const CsvLine& line);
+};
+
+/// A day of a new player's first week, keyed 101 to 107, with the columns of the week that repeats.
+struct DisposableSignCSV {
+    static constexpr const char* kFile = "disposableSign.csv";
+
     int ID = 0;
     std::string name;
     std::string rewards;
     bool showNums = false;
 
     void read(const CsvLine& line);
-};
-
-/// The week that repeats.
-struct CirculateSignCSV : SignInDay {
-    static constexpr const char* kFile = "circulateSign.csv";
-};
-
-/// A new player's first week.
-struct DisposableSignCSV : SignInDay {
-    static constexpr const char* kFile = "disposableSign.csv";
 };
 
 /// A nickname, keyed from 1. The last two are never drawn.

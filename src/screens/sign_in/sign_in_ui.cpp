@@ -51,7 +51,7 @@ void SignInUI::Refresh() {
 }
 
 void SignInUI::showDay(int index, ui::Group& cell) {
-    const CSV::SignInDay& day = week->day(index);
+    const SignInVo::Day& day = week->day(index);
     const bool due = index == week->GetRewardIndex() && week->GetRewardStatus();
     if (due) curReward = &cell;
     cell.controller("c1").setPage(index < week->GetRewardIndex());
@@ -61,7 +61,7 @@ void SignInUI::showDay(int index, ui::Group& cell) {
     showReward(cell, day, SignInVo::rewardUrl(parseRewards(day.rewards).at(0).id));
 }
 
-void SignInUI::showReward(ui::Group& cell, const CSV::SignInDay& day, const std::string& picture) {
+void SignInUI::showReward(ui::Group& cell, const SignInVo::Day& day, const std::string& picture) {
     cell.at<ui::Image>("icon/icon").setPicture("CommonUI", picture);
     cell.at("icon/n7").setText(day.showNums ? fmt::format("x{}", parseRewards(day.rewards).at(0).count) : "");
 }

@@ -14,7 +14,7 @@ protected:
     /// Shows the seventh day: at the start, and again after a claim.
     virtual void showBigReward() = 0;
     /// Fills a cell's child "icon" with a day's reward.
-    static void showReward(engine::ui::Group& cell, const CSV::SignInDay& day, const std::string& picture);
+    static void showReward(engine::ui::Group& cell, const SignInVo::Day& day, const std::string& picture);
 
 private:
     void OnUIComplete();

@@ -19,9 +19,10 @@ namespace {
 constexpr const char* kPlacement = "sign_mfzs";
 
 template <class Row>
-std::vector<SignInDay> daysOf() {
-    const auto& table = CSVLoader::GetCSV<Row>();
-    return {table.begin(), table.end()};
+std::vector<SignInVo::Day> daysOf() {
+    std::vector<SignInVo::Day> days;
+    for (const Row& day : CSVLoader::GetCSV<Row>()) days.push_back({day.ID, day.rewards, day.showNums});
+    return days;
 }
 
 void offerVideoGold(int gold) {
@@ -34,9 +35,9 @@ void offerVideoGold(int gold) {
 
 }  // namespace
 
-SignInVo::SignInVo(std::vector<SignInDay> days, const char* indexKey, const SignInKeys& keys)
+SignInVo::SignInVo(std::vector<Day> days, const char* indexKey, const SignInKeys& keys)
     : index(Prefs::get().getInt(indexKey)), indexKey_(indexKey), keys_(keys) {
-    for (SignInDay& day : days) {
+    for (Day& day : days) {
         keyList.push_back(day.ID);
         RewardConfig.emplace(day.ID, std::move(day));
     }

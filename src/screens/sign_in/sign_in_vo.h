@@ -15,8 +15,16 @@ namespace KV::Scripts::module::Game {
 /// What the two kinds of week share. The sign-in panel owns it.
 class SignInVo : public BaseVo {
 public:
+    /// What the panels show of a day, from either week's table.
+    struct Day {
+        int ID = 0;
+        /// One reward pair.
+        std::string rewards;
+        bool showNums = false;
+    };
+
     /// The week's reward table, by the day's id.
-    std::map<int, CSV::SignInDay> RewardConfig;
+    std::map<int, Day> RewardConfig;
     /// The days' ids, in the table's order.
     std::vector<int> keyList;
     /// The extra gold for claiming with a video.
@@ -28,9 +36,9 @@ public:
     virtual bool GetRewardStatus() const;
     bool weekComplete() const { return index >= int(keyList.size()); }
     /// A day of the week, from 0.
-    const CSV::SignInDay& day(int position) const { return RewardConfig.at(keyList.at(position)); }
+    const Day& day(int position) const { return RewardConfig.at(keyList.at(position)); }
     /// The seventh day, which the panels show apart.
-    const CSV::SignInDay& lastDay() const { return RewardConfig.at(keyList.back()); }
+    const Day& lastDay() const { return RewardConfig.at(keyList.back()); }
     /// Claims the next day, if it is due and the date can be trusted, and then runs the callback.
     void ReceiveItem(bool withVideo, const engine::Action& callback);
     void saveIndex() const;
@@ -40,7 +48,7 @@ public:
     static std::string rewardUrl(int itemId);
 
 protected:
-    SignInVo(std::vector<CSV::SignInDay> days, const char* indexKey, const SignInKeys& keys);
+    SignInVo(std::vector<Day> days, const char* indexKey, const SignInKeys& keys);
 
     /// Whether a claim of this item opens the popup of received gifts.
     virtual bool announces(int /*itemId*/) const { return true; }
