@@ -66,8 +66,11 @@ void SoundManager::OnPlayMusic(const std::string& name, bool isLoop) {
     if (source.mute()) return;
 
     logInfo("clipName:{}", name);
-    const Clip clip = GetAudioClip(GameConst::AUDIO_MUSIC, name);
-    if (!clip) return;
+    const bool cached = m_audioClipList.contains(std::string(trim(name)));
+    SoundData* music = GetAudioClip(GameConst::AUDIO_MUSIC, name);
+    if (!music) return;
+    if (cached) ++music->useCount;
+    const Clip& clip = music->clip;
     if (source.clip == clip) logError("{}same clip:{}", isLoop ? "True" : "False", clip->name());
     source.clip = clip;
     source.loop = isLoop;
@@ -99,7 +102,8 @@ void SoundManager::OnModifyMusicVolume(float data) {
 }
 
 SoundManager::Clip SoundManager::GetEffectClip(const std::string& name) {
-    return GetAudioClip(GameConst::AUDIO_SOUND, name);
+    const SoundData* effect = GetAudioClip(GameConst::AUDIO_SOUND, name);
+    return effect ? effect->clip : nullptr;
 }
 
 Action SoundManager::ButtonSound(Clip clip) {
@@ -111,14 +115,18 @@ AudioSource& SoundManager::made(Handle<AudioSource>& source) {
     return *source;
 }
 
-SoundManager::Clip SoundManager::GetAudioClip(const std::string& folder, const std::string& name) {
+SoundManager::SoundData* SoundManager::GetAudioClip(const std::string& folder, const std::string& name) {
     const std::string key(trim(name));
-    if (const auto cached = m_audioClipList.find(key); cached != m_audioClipList.end()) return cached->second;
+    if (const auto cached = m_audioClipList.find(key); cached != m_audioClipList.end()) return &cached->second;
 
-    const std::string path = "Assets/_Resources/" + folder + "/" + key + GameConst::AUDIO_SUFIXX;
-    if (!KV::ResManager::HasAsset(path, GameConst::AUDIO_ABNAME)) {
-        logError("加载声音错误：{}", path);
-        return nullptr;
+    Clip clip = LoadIconClip("Assets/_Resources/" + folder + "/" + key + GameConst::AUDIO_SUFIXX);
+    return clip ? &(m_audioClipList[key] = {std::move(clip)}) : nullptr;
+}
+
+SoundManager::Clip SoundManager::LoadIconClip(const std::string& path) {
+    if (KV::ResManager::HasAsset(path, GameConst::AUDIO_ABNAME)) {
+        return KV::ResManager::LoadAsset<AudioClip>(path, GameConst::AUDIO_ABNAME);
     }
-    return m_audioClipList[key] = KV::ResManager::LoadAsset<AudioClip>(path, GameConst::AUDIO_ABNAME);
+    logError("加载声音错误：{}", path);
+    return nullptr;
 }

@@ -57,9 +57,19 @@ private:
     void start() override;
     void onDestroy() override { RemoveEventListener(); }
 
+    /// A clip of the cache, and how often it was asked for (nothing reads that).
+    struct SoundData {
+        Clip clip;
+        int useCount = 1;
+    };
+
     /// Sources are made on first use, because other components ask for sounds before this one has woken.
     engine::AudioSource& made(engine::Handle<engine::AudioSource>& source);
-    Clip GetAudioClip(const std::string& folder, const std::string& name);
+    /// The cached clip of that name, or else the one of that folder, which is cached from then on. Null for a missing
+    /// one, which the next request looks for again.
+    SoundData* GetAudioClip(const std::string& folder, const std::string& name);
+    /// From the bundle of sounds; a missing clip is logged.
+    static Clip LoadIconClip(const std::string& path);
 
     engine::Handle<engine::AudioSource> m_defaultSoundSource;
     engine::Handle<engine::AudioSource> m_loopSoundSource;
@@ -70,7 +80,7 @@ private:
     Clip btnClip;
     Clip buyBtnClip;
     /// Effects and musics alike, by name.
-    std::map<std::string, Clip> m_audioClipList;
+    std::map<std::string, SoundData> m_audioClipList;
     SoundStatus curMusicStatus = SoundStatus::Ready;
     SoundStatus curSoundStatus = SoundStatus::Ready;
 };
