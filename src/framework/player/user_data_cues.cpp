@@ -40,6 +40,9 @@ void UserData::loadCues() {
     if (!FindEquip(InitEquipId)) Equips.push_back(std::make_unique<EquipData>(InitEquipId));
     InitEquip = FindEquip(InitEquipId);
     if (!CurEquip) putInUse(*InitEquip);
+
+    // Read now, so that a damaged count stops the game at its start rather than in the shop.
+    for (const ShopEquipCSV& offer : CSVLoader::GetCSV<ShopEquipCSV>()) GetItemWatchADNum(offer.ID);
 }
 
 void UserData::SaveEquipData() const {

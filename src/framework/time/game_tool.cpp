@@ -55,11 +55,13 @@ DateTime GameTool::ConvertLongToDateTime(std::int64_t seconds) {
 
 bool GameTool::IsSameDay() {
     const Date day = today();
+    // Read even when the date is not trusted, so that a damaged record stops the game at its start.
+    const Date recorded = recordedDay();
     if (!dateIsTrusted()) {
         logInfo("没开网或者修改了本地时间，当成是同一天");
         return true;
     }
-    if (day <= recordedDay()) return true;
+    if (day <= recorded) return true;
     get().unrecordedDay_ = day;
     UserData::GetInstance().SetSignStatus(1);
     return false;
