@@ -24,14 +24,14 @@ struct Purchases : SdkFixture {
 };
 
 TEST_F(Purchases, CreditAnOrderOnceInWhateverOrderAndSpellingItIsReported) {
-    // Every story of four steps: answered, listed as unfulfilled, or killed.
+    // Every story of four steps: answered, listed as unfulfilled, or killed. A "$" ends the id wherever it comes.
     constexpr int kStories = 3 * 3 * 3 * 3;
     for (int story = 0; story < kStories; ++story) {
-        const std::string id = fmt::format("order${}", story);
+        const std::string id = fmt::format("order-{}", story);
         const int before = diamonds();
         received.clear();
         for (int step = 0, rest = story; step < 4; ++step, rest /= 3) {
-            const std::string order = step % 2 ? "3|" + id : " 3 | " + id + "\t|extra";
+            const std::string order = step % 2 ? "3|" + id + "$more" : " 3 | " + id + "$\t|extra";
             if (rest % 3 == 0) pay("PaySuccess$" + order);
             if (rest % 3 == 1) list({order, order});
             if (rest % 3 == 2) kill();

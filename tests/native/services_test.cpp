@@ -1,5 +1,6 @@
 // The smaller managers, the scene components, and answers that nobody would send on purpose.
 #include "engine/audio/audio.h"
+#include "engine/core/strings.h"
 #include "engine/ui/stage.h"
 #include "framework/sound/sound_manager.h"
 #include "native/areas/cash_manager.h"
@@ -159,7 +160,7 @@ TEST_F(Services, MutatedAnswersRaiseNothing) {
 
 TEST_F(Services, MutatedOrdersAreNeverCreditedTwice) {
     constexpr int kBatch = 250;
-    Mutator mutator({"PaySuccess$1|order-1", "PaySuccess$3| order-2 ", "PayFail$2"});
+    Mutator mutator({"PaySuccess$1|order-1", "PaySuccess$3| order-2 ", "PaySuccess$2|order-3$more", "PayFail$2"});
     size_t credited = 0;
     for (int left = mutationCount(); left > 0; left -= kBatch) {
         prefs().removeAll();
@@ -169,7 +170,9 @@ TEST_F(Services, MutatedOrdersAreNeverCreditedTwice) {
         for (int i = 0; i < kBatch; ++i) {
             const std::string text = mutator.next();
             JavaBridge::get().send("ADManager", "PayCallBack", text);
-            if (text.starts_with("PaySuccess$")) payloads.push_back(text.substr(text.find('$') + 1));
+            // The SDK lists an order as the payload of its answer, which ends at the next "$".
+            const std::vector<std::string> parts = engine::split(text, '$');
+            if (parts.size() > 1 && parts[0] == "PaySuccess") payloads.push_back(parts[1]);
         }
         frame();
         credited += std::exchange(received, {}).size();

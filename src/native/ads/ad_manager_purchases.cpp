@@ -19,12 +19,9 @@ constexpr const char* kOrdersKey = "cachedOrderSet";
 
 bool onAndroid() { return Device::get().platform == Platform::Android; }
 
-/// Orders and the saved ids are all read through here, so an id is the same wherever it comes from.
-std::vector<std::string> fieldsOf(std::string_view text) {
-    std::vector<std::string> fields;
-    for (const std::string& field : split(text, '|')) fields.emplace_back(trim(field));
-    return fields;
-}
+/// Orders and the saved ids are all read through here, so an id is the same wherever it comes from. A "$" ends an
+/// order id on every path, as it ends the payload of a pay answer.
+std::string orderIdOf(std::string_view field) { return std::string(trim(field.substr(0, field.find('$')))); }
 
 bool holds(const std::vector<std::string>& ids, Text id) { return std::ranges::find(ids, id) != ids.end(); }
 
@@ -45,11 +42,10 @@ void ADManager::ClearLostPayList() {
 }
 
 void ADManager::PayCallBack(Text param) {
-    // Only the first "$" divides: an order id may hold one too.
-    const size_t divider = param.find('$');
-    const std::string kind = param.substr(0, divider);
-    if (kind == "PaySuccess" && divider != std::string::npos) {
-        OnPaySuccess(param.substr(divider + 1));
+    const std::vector<std::string> parts = split(param, '$');
+    const std::string& kind = parts[0];
+    if (kind == "PaySuccess" && parts.size() > 1) {
+        OnPaySuccess(parts[1]);
     } else if (kind == "PayFail") {
         openScreen<TipsUI>("支付失败");
     } else if (kind == "PayCancel") {
@@ -70,13 +66,13 @@ void ADManager::LostPayListUpdate(Text /*param*/) {
 ADManager::Credit ADManager::credit(const std::vector<std::string>& orders) {
     Credit total;
     for (const std::string& order : orders) {
-        const std::vector<std::string> fields = fieldsOf(order);
-        if (fields.size() < 2 || fields[1].empty()) {
+        const std::vector<std::string> fields = split(order, '|');
+        const std::string orderId = fields.size() < 2 ? "" : orderIdOf(fields[1]);
+        if (orderId.empty()) {
             logError("An order without an id cannot be credited");
             continue;
         }
-        const std::string& payId = fields[0];
-        const std::string& orderId = fields[1];
+        const std::string payId(trim(fields[0]));
         if (holds(GetCachedOrderSet(), orderId)) {
             logError("重复订单，还想继续薅？？？");
         } else if (const auto* product = CSVLoader::GetCSV<ShopDiamondCSV>().find(payId)) {
@@ -98,7 +94,8 @@ ADManager::Credit ADManager::credit(const std::vector<std::string>& orders) {
 std::vector<std::string>& ADManager::GetCachedOrderSet() {
     if (cachedOrderSet) return *cachedOrderSet;
     std::vector<std::string> ids;
-    for (const std::string& id : fieldsOf(Prefs::get().getString(kOrdersKey))) {
+    for (const std::string& field : split(Prefs::get().getString(kOrdersKey), '|')) {
+        const std::string id = orderIdOf(field);
         if (!id.empty() && !holds(ids, id)) ids.push_back(id);
     }
     return cachedOrderSet.emplace(std::move(ids));
