@@ -248,6 +248,7 @@ TEST_F(JavaCalls, ManagersTakeAnObjectOfTheirNameOutliveScenesAndEndWithTheAppli
     const engine::Node& prepared = scene.root().addChild("TjManager");
     const auto manager = TjManager::Instance();
     EXPECT_EQ(&manager->node(), &prepared);
+    EXPECT_EQ(manager->mTag, "Tj");
     EXPECT_TRUE(prepared.keptAcrossScenes);
     EXPECT_EQ(TjManager::Instance(), manager);
 

@@ -18,10 +18,30 @@ public:
     virtual void init() {}
 };
 
+/// What a manager does once it holds the platform's implementation of its area's interface I.
+template <class I>
+class SingletonInterface {
+public:
+    virtual void init() = 0;
+
+protected:
+    ~SingletonInterface() = default;
+};
+
+struct SingletonInterfaceExtend {
+    /// Every build talks to Java; away from a phone it is the Java side that is stood in for.
+    template <class Android, class I>
+    static void AssemblyCreate(std::unique_ptr<I>& mInterface) {
+        engine::logInfo("AssemblyCreate platform=ANDROID");
+        mInterface = std::make_unique<Android>();
+        mInterface->init();
+    }
+};
+
 /// The manager T holds the implementation `Android` of its area's interface I. Its object is named `T::kTag` and
 /// "Manager", and the scene keeps it until the application ends.
 template <class T, class I, class Android>
-class MonoSingleton : public engine::Behaviour, public engine::JavaReceiver {
+class MonoSingleton : public engine::Behaviour, public engine::JavaReceiver, public SingletonInterface<I> {
 public:
     /// Made on first use; empty once the application has destroyed it.
     static engine::Handle<T> Instance() {
@@ -30,11 +50,15 @@ public:
             stored.mInstance = &findOrAdd();
             MonoSingleton& manager = *stored.mInstance;
             manager.node().keptAcrossScenes = true;
-            manager.AssemblyCreate();
+            manager.mTag = T::kTag;
+            SingletonInterfaceExtend::AssemblyCreate<Android>(manager.mInterface);
             manager.init();
         }
         return stored.mInstance;
     }
+
+    /// The area, such as "AD"; empty until the manager is made.
+    std::string mTag;
 
     bool receive(const std::string& /*method*/, const std::string& /*text*/) override { return false; }
 
@@ -52,7 +76,7 @@ protected:
         return true;
     }
 
-    virtual void init() {}
+    void init() override {}
 
     void onDestroy() override {
         engine::logInfo("OnDestroy~~~~~~~");
@@ -83,13 +107,6 @@ private:
         engine::logInfo("Instance Name: {}", name);
         engine::Node* object = root.find(name);
         return (object ? *object : root.addChild(name)).template add<T>();
-    }
-
-    /// Every build talks to Java; away from a phone it is the Java side that is stood in for.
-    void AssemblyCreate() {
-        engine::logInfo("AssemblyCreate platform=ANDROID");
-        mInterface = std::make_unique<Android>();
-        mInterface->init();
     }
 };
 
