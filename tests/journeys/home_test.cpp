@@ -63,21 +63,45 @@ TEST_F(Home, TheTitlesDotShowsOnlyWhileATitleCanBeClaimed) {
 }
 
 TEST_F(Home, NoButtonLeavesTheScreenOrLiesOnAnother) {
-    for (const int width : {960, 1152, 1280, 1680}) {
-        launchAtHome({.size = {width, 720}});
-        std::vector<playtest::WidgetInfo> buttons = playtest::visibleWidgets();
-        std::erase_if(buttons, [](const auto& each) { return !each.tappable; });
-        ASSERT_EQ(buttons.size(), 12) << width;
-        for (const auto& button : buttons) {
-            const Rect screen{{0, 0}, {width, 720}};
-            EXPECT_TRUE(screen.contains(button.rect.origin) && screen.contains(button.rect.end())) << button.path;
-            for (const auto& other : buttons) {
-                const Vec2 shared =
-                    glm::min(button.rect.end(), other.rect.end()) - glm::max(button.rect.origin, other.rect.origin);
-                EXPECT_EQ(shared.x > 0 && shared.y > 0, &button == &other) << button.path << " " << other.path;
+    // Two channels add a button of their own, in the same place.
+    for (const auto& [channel, count] : {std::pair("common", 12), std::pair("vivo", 13)}) {
+        for (const int width : {960, 1152, 1280, 1680}) {
+            launchAtHome({.settings = {.channel = channel}, .size = {width, 720}});
+            std::vector<playtest::WidgetInfo> buttons = playtest::visibleWidgets();
+            std::erase_if(buttons, [](const auto& each) { return !each.tappable; });
+            ASSERT_EQ(buttons.size(), count) << channel << " " << width;
+            for (const auto& button : buttons) {
+                const Rect screen{{0, 0}, {width, 720}};
+                EXPECT_TRUE(screen.contains(button.rect.origin) && screen.contains(button.rect.end())) << button.path;
+                for (const auto& other : buttons) {
+                    const Vec2 shared =
+                        glm::min(button.rect.end(), other.rect.end()) - glm::max(button.rect.origin, other.rect.origin);
+                    EXPECT_EQ(shared.x > 0 && shared.y > 0, &button == &other) << button.path << " " << other.path;
+                }
             }
         }
     }
+}
+
+TEST_F(Home, OffersFeedbackOnVivoAndMoreGamesOnOppoEachTimeItIsBuilt) {
+    launchAtHome({.settings = {.channel = "vivo"}});
+    EXPECT_FALSE(widget("LoginUI/moreGameBtn"));
+    for (int visit = 0; visit < 2; ++visit) {
+        EXPECT_FALSE(widget("LoginUI/feedbackPanel"));
+        press("LoginUI/feedbackBtn");
+        EXPECT_TRUE(widget("LoginUI/feedbackPanel/view/okBtn"));
+        press("LoginUI/feedbackPanel/view/okBtn");
+        EXPECT_FALSE(widget("LoginUI/feedbackPanel"));
+        // A new home screen, by way of the level map.
+        press("LoginUI/LevelBtn");
+        press("EnterLevelUI/backBtn");
+        ASSERT_THAT(openScreenNames(), ElementsAre("LoginUI"));
+    }
+
+    launchAtHome({.settings = {.channel = "oppo"}});
+    EXPECT_FALSE(widget("LoginUI/feedbackBtn"));
+    press("LoginUI/moreGameBtn");
+    EXPECT_TRUE(widget("Desktop/card/close"));
 }
 
 TEST_F(Home, VersusAsksForANicknameAndKeepsItAsTyped) {

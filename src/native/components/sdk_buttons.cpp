@@ -11,8 +11,11 @@ engine::ui::Widget& widgetAt(const std::string& path) { return engine::ui::Stage
 
 }  // namespace
 
-void ChannelButton::start() {
-    if (Zr::CoreManager::Instance()->GetChannel() != channel_) widgetAt(view).visible = false;
+void ChannelButton::bind() {
+    engine::ui::Widget* standing = engine::ui::Stage::get().root().find(view);
+    if (!standing || standing == bound_.get()) return;
+    bound_ = standing;
+    standing->visible = Zr::CoreManager::Instance()->GetChannel() == channel_;
     widgetAt(btn).onClick.add({this, &ChannelButton::onClick});
 }
 

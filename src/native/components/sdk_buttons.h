@@ -1,5 +1,5 @@
-// Buttons of the canvas that depend on the SDK. A scene owns each behaviour, and names its widgets by their paths from
-// the stage's root, such as "Canvas/AllParent/Feedback".
+// Buttons that depend on the SDK. A scene owns each behaviour, and names its widgets by their paths from the stage's
+// root, such as "Sprite/MainUI/moreGameBtn".
 //
 //     <feedBack view="..." btn="..." panel="..."/>
 //     <moreGame view="..." btn="..."/>
@@ -9,22 +9,28 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/handle.h"
 #include "engine/io/element.h"
 #include "engine/scene/component.h"
+#include "engine/ui/widget.h"
 
-/// A view that stays only on one channel, with a button in it.
+/// A view that shows only on one channel, with a button in it. A screen is built anew each time it opens, so every
+/// view that comes to stand at the path is taken up in its turn; let the layout hide it until then.
 class ChannelButton : public engine::Behaviour {
 protected:
     ChannelButton(const engine::Element& data, std::string channel)
         : channel_(std::move(channel)), view(data.text("view")), btn(data.text("btn")) {}
 
 private:
-    void start() override;
+    void start() override { bind(); }
+    void update() override { bind(); }
+    void bind();
     virtual void onClick() = 0;
 
     std::string channel_;
     std::string view;
     std::string btn;
+    engine::Handle<engine::ui::Widget> bound_;
 };
 
 class FeedBack : public ChannelButton {
