@@ -1,4 +1,5 @@
 // What the balls do once they are struck.
+#include "framework/levels/level_static_data.h"
 #include "journeys/table_journey.h"
 #include "support/soak.h"
 
@@ -71,6 +72,24 @@ TEST_F(Strokes, TheRulesWaitForABallThatIsStillFalling) {
     arrange({{0, {6, 0}}, {1, {10.9, 0}}, {2, {0, 10}}});
     strike(90, 0.05);
     EXPECT_EQ(table().rack.ballsPottedCount, 1);
+    EXPECT_THAT(faultsOnTable(), IsEmpty());
+}
+
+TEST_F(Strokes, TheRulesWaitForABallThatAPocketStoppedDead) {
+    // Sent into a side pocket at nearly twice full power, the cue ball loses all its speed between the pocket's back
+    // walls within one step, and hangs there at the cloth's height until the next.
+    begin(GAME_MODE::PRACTICE);
+    arrange({{0, {7.9161377234294443, 0.077798256917536043}},
+             {2, {-8.0947895712330151, 22.831519002618045}},
+             {3, {10.425149912563265, 6.6144347198193909}},
+             {8, {-10.387306901886241, -5.7710680769582581}},
+             {10, {-10.329717375485199, -1.2526482603136437}}});
+    playtest::aim(*player, 105.52311591717408);
+    playtest::spin(-0.38000607470833137, -0.60161836381760403);
+    KV::Scripts::module::Game::LevelStaticData::get().PropertyAdded = float(0.9032556088209298);
+    playtest::shoot(1);
+    awaitTurn();
+    EXPECT_TRUE(table().play.bBallInHand);
     EXPECT_THAT(faultsOnTable(), IsEmpty());
 }
 

@@ -19,6 +19,11 @@ constexpr double BALL_STOPPER_C = 0.96;
 /// Degrees in a step for each unit of speed.
 constexpr double BALL_ROT_SPEED = 2;
 
+/// A ball that has sunk this far has left the cloth.
+constexpr double kDip = 0.05;
+/// The bed lies among the table's unseen parts, with the lid and the triggers, which lie far above or below it.
+const LayerMask bedLayerMask = layerNamed("tableUnseen");
+
 bool isCloth(const Vec3& spot) {
     const Physics& physics = Physics::get();
     return physics.raycast(spot + kUp * ballScale, -kUp, kCastReach, clothLayerMask) &&
@@ -30,9 +35,10 @@ bool isCloth(const Vec3& spot) {
 Ball::Ball(Node& object)
     : node(&object), body(&object.require<RigidBody>()), number(parseInt(object.name).value_or(0)) {}
 
-bool Ball::isBelowCloth() const {
-    constexpr double kDip = 0.05;
-    return position().y <= kBallHeight - kDip;
+bool Ball::isBelowCloth() const { return position().y <= kBallHeight - kDip; }
+
+bool Ball::isFalling() const {
+    return isBelowCloth() || !Physics::get().raycast(position(), -kUp, kBallRadius + kDip, bedLayerMask);
 }
 
 void Ball::placeAt(const Vec3& spot) const {

@@ -20,8 +20,11 @@ struct Ball {
 
     bool onTable() const { return node->active(); }
     engine::Vec3 position() const { return node->position(); }
-    /// On its way down a pocket.
+    /// Lower than a ball on the cloth.
     bool isBelowCloth() const;
+    /// On its way down a pocket: below the cloth, or over a pocket's drop. A ball that a pocket's back walls stop
+    /// dead within a step hangs there, at the cloth's height, until the next step lets it fall.
+    bool isFalling() const;
     /// Puts it in play there, at rest and held at that height until it meets a pocket.
     void placeAt(const engine::Vec3& spot) const;
     /// Takes the friction of one physics step, and tells the share of its speed that the ball keeps.

@@ -32,7 +32,7 @@ bool Referee::ballsHaveStopped() {
     constexpr double kLongestWedged = 1;
     const BallSet& balls = table_.balls;
     const auto rolls = [](const Ball& ball) { return ball.onTable() && ball.body->speed() > BALL_STANDING_VEL; };
-    const auto falls = [](const Ball& ball) { return ball.onTable() && ball.isBelowCloth() && ball.body->solid(); };
+    const auto falls = [](const Ball& ball) { return ball.onTable() && ball.isFalling() && ball.body->solid(); };
     if (balls.cue.body->speed() >= BALL_STANDING_VEL || table_.cueBall.isTwirling()) return false;
     if (std::ranges::any_of(balls.all(), rolls)) return false;
 
