@@ -106,6 +106,49 @@ TEST_F(Strokes, TheCueBallNeverComesToLieInsideAnother) {
     EXPECT_GE(glm::distance(spotOf(0), spotOf(2)), match::ballScale);
 }
 
+TEST_F(Strokes, ASlowBallComesToRestAgainstAJaw) {
+    // From a long seeded run: the cue ball rolls slowly into the round end of a cushion beside a corner pocket, and
+    // stops where its centre lies nearer the rail than a straight cushion lets it.
+    begin(GAME_MODE::PRACTICE);
+    arrange({{0, {0.18634971247381524, -13.94546659492813}},
+             {3, {-4.163666021621057, -8.3481314646740277}},
+             {5, {-3.1144784311263627, -4.4534339975205732}},
+             {9, {-0.089274584468527526, -12.465527506083014}},
+             {10, {-9.7673917799518613, -18.224537208640928}},
+             {11, {-8.2773418557382588, 2.2100597949390361}},
+             {12, {-8.1831361081023424, -22.198149154553263}},
+             {15, {-10.002405540762496, -23.30204551458209}}});
+    playtest::aim(*player, 276.24804506774069);
+    playtest::spin(-0.93479512974825596, -0.49985160547461338);
+    playtest::shoot(0.77910585145228384);
+    awaitTurn();
+    EXPECT_GT(spotOf(0).x, match::MAX_PLAY_AREA_LIMIT.x);
+    EXPECT_THAT(faultsOnTable(), IsEmpty());
+}
+
+TEST_F(Strokes, TheClothReachesTheJawsAndThroatsButNoFurther) {
+    begin(GAME_MODE::PRACTICE);
+    arrange({{0, {0, -10}}});
+    const double onCloth = match::kBallHeight;
+    const struct {
+        const char* where;
+        Vec3 spot;
+        bool fault;
+    } cases[] = {
+        {"against a jaw", {11.0248, onCloth, -22.5386}, false},
+        {"in a side pocket's throat", {11.8, onCloth, 1}, false},
+        {"a little into a cushion", {11.03, onCloth, 10}, true},
+        {"inside a jaw", {11.9, onCloth, -22.6}, true},
+        {"beyond the cushions", {13.5, onCloth, 10}, true},
+        {"over a pocket", {12.3, onCloth, -25.3}, true},
+        {"above the cloth", {0, onCloth + 0.1, 0}, true},
+    };
+    for (const auto& c : cases) {
+        table().balls.cue.node->setPosition(c.spot);
+        EXPECT_EQ(faultsOnTable().size(), c.fault ? 1 : 0) << c.where;
+    }
+}
+
 TEST_F(Strokes, RandomOnesLoseNoBallAndTheSameSeedPlaysTheSame) {
     const auto endAfter = [&](int strokes, std::uint64_t seed) {
         launch({.seed = seed});

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/log.h"
+#include "engine/physics/physics.h"
 #include "framework/levels/level_static_data.h"
 #include "match/measures.h"
 
@@ -18,15 +19,17 @@ void note(Faults& faults, const std::string& where, const Faults& found) {
     for (const std::string& fault : found) faults.push_back(where + ": " + fault);
 }
 
-/// The cloth runs on between the jaws of each pocket.
+/// The bed holds the ball up at a ball's height, no cushion holds it, and none stands between it and the table's
+/// middle. Beside a jaw, past the end of a cushion's straight face, a ball's centre can lie nearer the rail than
+/// anywhere along that face.
 bool isOnCloth(const Vec3& spot) {
-    constexpr double kRounding = 0.02, kMouth = 3, kHole = 0.6;
-    if (std::abs(spot.y - kBallHeight) > kRounding) return false;
-    if (std::abs(spot.x) <= MAX_PLAY_AREA_LIMIT.x + kRounding && std::abs(spot.z) <= MAX_PLAY_AREA_LIMIT.z + kRounding)
-        return true;
-    return std::ranges::any_of(table().furniture.holesTriggerPos, [&](const Vec3& pocket) {
-        return glm::distance(pocket, spot) < kMouth && glm::distance(pocket, spot) > kHole;
-    });
+    constexpr double kRounding = 0.02;
+    const LayerMask bed = layerNamed("tableUnseen");
+    const Vec3 middle = atHeight(kZero, kBallHeight);
+    const Physics& physics = Physics::get();
+    return std::abs(spot.y - kBallHeight) <= kRounding && physics.raycast(spot, -kUp, kBallRadius + kRounding, bed) &&
+           !physics.overlapsSphere(spot, kBallRadius - kRounding, tableSideLayerMask) &&
+           !physics.raycast(spot, middle - spot, glm::distance(spot, middle), tableSideLayerMask);
 }
 
 }  // namespace
