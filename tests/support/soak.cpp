@@ -62,7 +62,10 @@ Faults playRandomStrokes(playtest::Driver& driver, int count) {
         if (fresh) playtest::startMatch(GAME_MODE::PRACTICE, MODE_TYPE::SOLO);
         bot.awaitTurn();
         playtest::aim(driver, fresh ? random.uniform(-5, 5) : random.uniform(0, 360));
-        playtest::spin(random.uniform(-1, 1), random.uniform(-1, 1));
+        // In a fixed order, so that every compiler plays the same game: how high the cue meets the ball, then how far
+        // to the side.
+        const double height = random.uniform(-1, 1);
+        playtest::spin(random.uniform(-1, 1), height);
         // The slider stops at 1; the rest is what items and cues can add.
         const double power = random.uniform(0.01, 2);
         KV::Scripts::module::Game::LevelStaticData::get().PropertyAdded = float(std::max(power - 1, 0.0));
