@@ -78,8 +78,9 @@ void Bot::placeCueBall() {
     Vec3 best = at.balls.cue.position();
     double easiest = std::numeric_limits<double>::max();
     for (int i = 0; i < kSpotsTried && at.rack.strikeCount > 0; ++i) {
-        const Vec3 spot =
-            atHeight(MAX_PLAY_AREA_LIMIT * Vec3(random_.uniform(-1, 1), 0, random_.uniform(-1, 1)), kBallHeight);
+        // Drawn in a fixed order, so that every compiler plays the same game.
+        const double along = random_.uniform(-1, 1);
+        const Vec3 spot = atHeight(MAX_PLAY_AREA_LIMIT * Vec3(random_.uniform(-1, 1), 0, along), kBallHeight);
         if (!at.hand.allows(spot) || !at.balls.isClear(spot, at.balls.cue)) continue;
         const std::vector<Stroke> pots = potsFrom(spot);
         if (pots.empty() || pots.front().difficulty >= easiest) continue;
