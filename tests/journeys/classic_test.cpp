@@ -126,6 +126,22 @@ TEST_F(Classic, EveryRuleSetStartsPausesResumesAndIsLeft) {
     expectOnlyHome();
 }
 
+TEST_F(Classic, APauseKeepsTheSpinThatThePlayerHasSet) {
+    openMenus();
+    start({"BG/Practice"});
+    tap({"OkBtn/Btn"});
+    player->tap("GameUI/ballBtn");
+    const Vec2 centre = widget("GameUI/ballCenterView/joystick_center/bg").value().rect.centre();
+    drag(centre, centre + Vec2(0, 200));
+    player->tap("GameUI/ballCenterView/mask/mask");
+
+    tapPath("GameUI/backBtn");
+    tap({"BG/ResumeBtn"});
+    EXPECT_EQ(Clock::get().timeScale, 1);
+    EXPECT_NEAR(table().aim.spinValues.y, -1, 0.01);
+    EXPECT_TRUE(table().stroke.powerMeterActive());
+}
+
 TEST_F(Classic, TheDriverSettlesWhenTheNextScreenHasArrived) {
     openMenus();
     for (const char* button : {"BG/Practice", "BG/StartBtn", "PauseBtn", "BG/QuitBtn", "BG/Buttons/Btn2"}) {

@@ -197,8 +197,17 @@ void MatchFlow::pauseUnpauseGame() {
     table_.cameras.blurGameView(play.bGamePaused);
     if (play.bGamePaused) return table_.stroke.showPowerMeter(false);
 
-    if (!table_.rack.computersTurn()) table_.stroke.setInitialStrikePower();
-    if (table_.mayStrike()) table_.showTurnControls();
+    // The player comes back to the stroke as it was left, with the spin that the thumb still shows. A re-rack that
+    // is due is waited for.
+    const bool awaitsStroke = play.ballIsStanding && !play.bBallInHand && play.bTossDone && play.ballsReplaced;
+    if (!table_.rack.computersTurn()) {
+        table_.stroke.setInitialStrikePower();
+        if (awaitsStroke && !table_.aim.spinSetOn) table_.stroke.showPowerMeter(true);
+    }
+    if (awaitsStroke && !play.aiPlaying) {
+        table_.cue.toggleSelectedCue(true);
+        table_.guide.showGuideWithType(table_.settings.guideType);
+    }
     table_.aim.stopTurning();
 }
 
