@@ -1,4 +1,6 @@
 // The legacy panel beside the display.
+#include <tuple>
+
 #include "journeys/journey.h"
 #include "journeys/table_touches.h"
 #include "match/main_script.h"
@@ -34,14 +36,16 @@ bool overlap(const Rect& a, const Rect& b) {
 
 TEST_F(InGamePanel, KeepsClearOfTheDisplayAndTheTable) {
     using enum GAME_MODE;
-    const std::pair<GAME_MODE, const char*> parts[] = {{NINE_BALL, "target"}, {UK_EIGHT_BALL, "target"},
-                                                       {SNOOKER, "snooker"},  {TIME_TRIAL, "trial"},
-                                                       {MATRIX, "matrix"},    {PRACTICE, "practice"}};
+    using enum MODE_TYPE;
+    const std::tuple<GAME_MODE, MODE_TYPE, const char*> parts[] = {
+        {NINE_BALL, TWO_PLAYER, "target"}, {UK_EIGHT_BALL, TWO_PLAYER, "target"},
+        {SNOOKER, TWO_PLAYER, "snooker"},  {TIME_TRIAL, SOLO, "trial"},
+        {MATRIX, SOLO, "matrix"},          {PRACTICE, SOLO, "practice"}};
     constexpr double kOuterRail = 14;
     for (const int width : {960, 1280, 1680}) {
         begin({width, 720});
-        for (const auto& [mode, part] : parts) {
-            play(mode, MODE_TYPE::TWO_PLAYER);
+        for (const auto& [mode, type, part] : parts) {
+            play(mode, type);
             const Rect panel = widget(kPanel + "band/" + part).value().rect;
             EXPECT_LT(panel.end().y, table().cameras.screenPointOf({kOuterRail, match::kBallHeight, 0}).y) << part;
             for (const WidgetInfo& other : visibleWidgets()) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/io/prefs.h"
+#include "match/setup/series.h"
 #include "match/setup/table_settings.h"
 #include "match/setup/table_stats.h"
 #include "support/failure.h"
@@ -70,6 +71,27 @@ TEST_F(TableData, PlayTimeAddsUpAndAResetLeavesOnlyEmptyStatistics) {
     EXPECT_EQ(stats.totalTimeFormated(), "- -");
     EXPECT_THAT(Prefs::get().all(),
                 testing::AllOf(testing::SizeIs(8), testing::Each(testing::Pair(testing::_, Prefs::Value(0)))));
+}
+
+TEST(Series, OnlyALevelIsPlayedAloneWhateverTheTypeAskedFor) {
+    using enum GAME_MODE;
+    const struct {
+        GAME_MODE mode;
+        MODE_TYPE asked;
+        MODE_TYPE played;
+    } cases[] = {{Level, MODE_TYPE::SINGLE_PLAYER, MODE_TYPE::SOLO},
+                 {TIME_TRIAL, MODE_TYPE::TWO_PLAYER, MODE_TYPE::TWO_PLAYER},
+                 {PRACTICE, MODE_TYPE::SOLO, MODE_TYPE::SOLO},
+                 {EIGHT_BALL, MODE_TYPE::SOLO, MODE_TYPE::SOLO}};
+    for (const auto& c : cases) {
+        Series series{.gameMode = c.mode};
+        series.setModeType(c.asked);
+        EXPECT_EQ(series.modeType, c.played) << int(c.mode);
+    }
+    Series early;
+    early.setModeType(MODE_TYPE::SINGLE_PLAYER);
+    early.gameMode = Level;
+    EXPECT_EQ(early.modeType, MODE_TYPE::SINGLE_PLAYER) << "the type is taken before the mode";
 }
 
 }  // namespace

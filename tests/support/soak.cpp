@@ -82,10 +82,11 @@ Faults playMixedMatches(Bot& bot, int count) {
     Faults faults;
     RandomStream random(count);
     for (int game = 0; game < count; ++game) {
-        // Every rule set meets every type, in an order that keeps changing.
+        // Every rule set meets every type, in an order that keeps changing; those without an opponent are played alone.
         const auto mode = GAME_MODE((game * 3 + game / (kModes * kTypes)) % kModes);
-        const auto type = MODE_TYPE(game % kTypes);
         Series& series = table().series;
+        series.gameMode = mode;
+        const auto type = series.isSoloMode() ? MODE_TYPE::SOLO : MODE_TYPE(game % kTypes);
         series.aiDifficulty = AI_DIFFICULTY(random.between(0, kDifficulties - 1));
         series.setSnookerRedsCount(random.pick(std::array{3, 6, 10, 15}));
         playtest::startMatch(mode, type);

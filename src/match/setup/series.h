@@ -27,11 +27,12 @@ struct Series {
     /// Of the last rack.
     TURN gameWinner = PLAYER_1;
 
-    /// Games without an opponent's turn are played alone, whatever is asked for.
-    void setModeType(MODE_TYPE type) {
+    /// A level is played alone, whatever is asked for; so it must follow setting the mode.
+    void setModeType(MODE_TYPE type) { modeType = gameMode == GAME_MODE::Level ? MODE_TYPE::SOLO : type; }
+    /// Time trial, matrix and practice, which have no opponent's turn.
+    bool isSoloMode() const {
         using enum GAME_MODE;
-        const bool alone = gameMode == Level || gameMode == TIME_TRIAL || gameMode == MATRIX || gameMode == PRACTICE;
-        modeType = alone ? MODE_TYPE::SOLO : type;
+        return gameMode == TIME_TRIAL || gameMode == MATRIX || gameMode == PRACTICE;
     }
     void setSnookerRedsCount(int count) { snookerRedsSelected = count; }
 

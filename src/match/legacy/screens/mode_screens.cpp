@@ -41,8 +41,7 @@ MainMenuScreen::MainMenuScreen(Table& table, ui::Group& view) : MenuScreen(table
 void MainMenuScreen::chooseMode(GAME_MODE mode) {
     Series& series = table_.series;
     series.gameMode = mode;
-    series.setModeType(MODE_TYPE::SINGLE_PLAYER);
-    if (series.modeType == MODE_TYPE::SOLO) return goToPlayers(table_, MODE_TYPE::SOLO);
+    if (series.isSoloMode()) return goToPlayers(table_, MODE_TYPE::SOLO);
     table_.menu.switchScreen(mode == GAME_MODE::SNOOKER ? SnookerRedScreen::kName : ModeTypeScreen::kName);
 }
 
