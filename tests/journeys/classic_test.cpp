@@ -223,7 +223,9 @@ TEST_F(Classic, ANewcomerChoosesControlsAndMustGiveAName) {
     tap({"BG/StartBtn"});
     EXPECT_EQ(textOf("BG/Message"), "PLEASE ENTER THE PLAYER NAMES.");
     EXPECT_FALSE(shows("BG/Buttons/Btn2"));
-    tap({"BG/Buttons/OkBtn"});
+    tap({"BG/Buttons/OkBtn", "BG/Group/Player0/CueBtn"});
+    EXPECT_EQ(textOf("BG/Frame/title"), "Select Cue [  ]") << "a name not yet given";
+    tap({"BackBtn"});
     type("BG/Group/Player0/Name/title", "Ann ");
     EXPECT_FALSE(shows("BG/Group/Player0/Error"));
 

@@ -22,8 +22,7 @@ constexpr const char* kCues = "BG/Cue";
 std::string cardPath(int player) { return fmt::format("BG/Group/Player{}", player); }
 
 std::string titleFor(const char* choice, const TableSettings& settings, int player) {
-    const std::string& name = settings.playerNames.at(player);
-    return fmt::format("{} [ {} ]", choice, name.empty() ? fmt::format("Player {}", player + 1) : name);
+    return fmt::format("{} [ {} ]", choice, settings.playerNames.at(player));
 }
 
 }  // namespace
