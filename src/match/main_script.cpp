@@ -93,4 +93,4 @@ void mainScript::BackToLoginUI() { table().flow.BackToLoginUI(); }
 void mainScript::BackToEnterLevel() { table().flow.BackToEnterLevel(); }
 void mainScript::openLegacyMenus() { table().menu.open(); }
 
-void mainScript::GetServerTime() { startRoutine(LoginTime::requestServerTime()); }
+void mainScript::GetServerTime() { startRoutine(LoginTime::RequestTime()); }

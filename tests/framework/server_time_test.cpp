@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(ServerTime, IsSetByAGoodAnswerAndByNoOther) {
+TEST_F(ServerTime, IsSetByAGoodAnswerAndByNoOtherWhichIsNotLogged) {
     const struct {
         LoopbackServer::Reply reply;
         std::uint32_t timeAfter;
@@ -47,7 +47,12 @@ TEST_F(ServerTime, IsSetByAGoodAnswerAndByNoOther) {
     };
     const LoopbackServer server([&, next = 0](const auto&) mutable { return cases[next++].reply; });
     ServiceAddresses::get().timeService = server.url();
+    std::string complaints;
+    Log::get().onLine.add([&](LogLevel level, std::string_view line) {
+        if (level != LogLevel::Info) (complaints += line) += '\n';
+    });
     for (const auto& c : cases) EXPECT_EQ(ask(), GameTool::ConvertLongToDateTime(c.timeAfter)) << c.reply.body;
+    EXPECT_EQ(complaints, "");
 
     const LoopbackServer::Request request = server.received().at(0);
     EXPECT_EQ(request.method + " " + request.path + request.body, "POST /common/getSystemTime");

@@ -35,14 +35,12 @@ std::optional<std::uint32_t> LoginTime::TimeJson::seconds() const {
 
 std::string LoginTime::getServerTimeUrl() { return ServiceAddresses::get().timeService + "/common/getSystemTime"; }
 
-Routine LoginTime::requestServerTime() {
+Routine LoginTime::RequestTime() {
     const HttpRequest request({.url = getServerTimeUrl(), .form = HttpForm(), .timeout = kTimeoutSeconds});
     co_await request.finished();
+    // A failure is common offline, and the day is then taken as unchanged; there is nothing to tell.
     const auto seconds = TimeJson(request.body()).seconds();
-    if (!seconds) {
-        logWarning("No server time: {}", request.ok() ? "the answer has no usable timestamp" : request.error());
-        co_return;
-    }
+    if (!seconds) co_return;
     const DateTime time = GameTool::ConvertLongToDateTime(*seconds);
     GameTool::get().ServerTime = time;
     logInfo("当前服务器时间:{}", isoText(dateOf(time)));

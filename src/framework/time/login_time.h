@@ -25,10 +25,10 @@ public:
     static std::string getServerTimeUrl();
 
     /// Sets GameTool::ServerTime from the answer. A failure changes nothing, and nothing is tried again.
-    static engine::Routine requestServerTime();
+    static engine::Routine RequestTime();
 
 private:
-    void awake() override { startRoutine(requestServerTime()); }
+    void awake() override { startRoutine(RequestTime()); }
     void onApplicationFocus(bool focused) override;
     void onApplicationPause(bool paused) override { onApplicationFocus(!paused); }
     void onApplicationQuit() override { onApplicationFocus(false); }
