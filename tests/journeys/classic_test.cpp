@@ -3,9 +3,13 @@
 #include "engine/core/device.h"
 #include "engine/io/links.h"
 #include "engine/io/prefs.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/stage.h"
 #include "framework/player/user_data.h"
 #include "framework/service_addresses.h"
 #include "journeys/table_journey.h"
+#include "match/legacy/screens/console_screen.h"
 #include "support/loopback_server.h"
 
 namespace {
@@ -369,6 +373,17 @@ TEST_F(Classic, TheConsoleOpensOnTheTenthTap) {
     EXPECT_EQ(stored("adsRemoved"), 1);
     tap({"BackBtn", "BG/Buttons/CloseGameBtn", "BG/Buttons/Btn2"});
     EXPECT_TRUE(Device::get().quitRequested);
+}
+
+TEST_F(Classic, TheDevelopersListingShowsWhoListensToEachButton) {
+    openMenus();
+    std::string logged;
+    Log::get().onLine.add([&](LogLevel, std::string_view line) { logged += line; });
+    match::findMethodReferenceInScene(ui::Stage::get().root(), "StatsBtn");
+    Log::get().onLine.clear();
+    EXPECT_EQ(logged,
+              "+ Button: Canvas/AllParent/MainMenu/BG/Dock/StatsBtn (1 onClick delegates): \n"
+              "----- onClick 0: match::MainMenuScreen.?()\n\n");
 }
 
 TEST_F(Classic, OnlyWebAndStoreLinksHaveButtonsAndTheGameIsRatedOnce) {

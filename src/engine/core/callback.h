@@ -5,8 +5,10 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -41,6 +43,7 @@ public:
             target_ = wrap(std::move(handler));
         }
         target_->owner = owner->life();
+        target_->ownerType = &typeid(*owner);
     }
 
     /// Whether a call would run anything.
@@ -59,12 +62,15 @@ public:
     }
 
     bool belongsTo(const Tracked& owner) const { return target_ && target_->owner == owner.life(); }
+    /// The class of the owner, for developers' listings; null without an owner. Handlers have no names to tell.
+    const std::type_info* ownerType() const { return target_ ? target_->ownerType : nullptr; }
 
 private:
     using Method = std::array<void*, 2>;
     struct Target {
         std::function<void(Args...)> function;
         std::shared_ptr<const Life> owner;
+        const std::type_info* ownerType = nullptr;
         Method method{};
     };
 
@@ -101,6 +107,13 @@ public:
     void clear() { listeners_.clear(); }
     bool empty() const {
         return std::none_of(listeners_.begin(), listeners_.end(), [](const Listener& each) { return bool(each); });
+    }
+    /// Those that a call would run, in order.
+    std::vector<Listener> live() const {
+        std::vector<Listener> live;
+        std::copy_if(listeners_.begin(), listeners_.end(), std::back_inserter(live),
+                     [](const Listener& each) { return bool(each); });
+        return live;
     }
 
     /// Calls the listeners that stood when the call began, whatever they add or remove.

@@ -1,5 +1,10 @@
 #include "match/legacy/screens/console_screen.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/io/prefs.h"
@@ -61,12 +66,39 @@ std::string ConsoleScreen::run(const std::string& command) {
     return command == "debug" ? consoleDebugText : "Unknown Command!";
 }
 
-void findMethodReferenceInScene(const ui::Group& root, std::string_view wanted) {
+std::string GetNodePath(const ui::Widget& node) { return node.path(); }
+
+namespace {
+
+/// The toolkit knows whose a listener is, but not the name of its method.
+std::string targetOf(const std::type_info* owner) {
+    if (!owner) return "(none)";
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(owner->name(), nullptr, nullptr, &status),
+                                                      std::free);
+    return status == 0 ? name.get() : owner->name();
+}
+
+void listButtons(const ui::Group& root, std::string_view methodToFind, std::string& listing) {
     for (const auto& child : root.children()) {
-        const bool bound = dynamic_cast<ui::Button*>(child.get()) && !child->onClick.empty();
-        if (bound && child->name.find(wanted) != std::string::npos) logInfo("+ Button: {}", child->path());
-        if (const auto* group = dynamic_cast<ui::Group*>(child.get())) findMethodReferenceInScene(*group, wanted);
+        const auto delegates = child->onClick.live();
+        const bool bound = dynamic_cast<ui::Button*>(child.get()) && !delegates.empty();
+        if (bound && child->name.find(methodToFind) != std::string::npos) {
+            listing += fmt::format("+ Button: {} ({} onClick delegates): \n", GetNodePath(*child), delegates.size());
+            for (size_t k = 0; k < delegates.size(); ++k)
+                listing += fmt::format("----- onClick {}: {}.?()\n", k, targetOf(delegates[k].ownerType()));
+            listing += "\n";
+        }
+        if (const auto* group = dynamic_cast<ui::Group*>(child.get())) listButtons(*group, methodToFind, listing);
     }
+}
+
+}  // namespace
+
+void findMethodReferenceInScene(const ui::Group& root, std::string_view methodToFind) {
+    std::string listing;
+    listButtons(root, methodToFind, listing);
+    if (!listing.empty()) logInfo("{}", listing);
 }
 
 }  // namespace match

@@ -18,7 +18,10 @@ private:
     std::string run(const std::string& command);
 };
 
-/// Logs the buttons under `root` that answer a tap and whose name contains `wanted`.
-void findMethodReferenceInScene(const engine::ui::Group& root, std::string_view wanted);
+/// Logs, as one text, the buttons under `root` that answer a tap and whose name contains `methodToFind` (all of them
+/// when it is empty), each with its listeners.
+void findMethodReferenceInScene(const engine::ui::Group& root, std::string_view methodToFind);
+/// How the canvas finds the node: the names from below its root down to the node, joined by "/".
+std::string GetNodePath(const engine::ui::Widget& node);
 
 }  // namespace match
