@@ -6,9 +6,11 @@
 
 #include "engine/core/clock.h"
 #include "engine/ui/group.h"
+#include "match/legacy/extension_methods.h"
 
 namespace match {
 using namespace engine;
+using namespace ExtensionMethods;
 namespace {
 
 float swing(double speed, double length) { return float(pingPong(Clock::get().realTime() * speed, length)); }
@@ -22,10 +24,20 @@ void uiAnimator::pose(ui::Widget& widget, double gone) const {
     constexpr float kOvershoot = 1.1f;
     const float left = 1 - float(gone);
     if (animAlpha) widget.alpha = left;
-    if (animScaleX) widget.scale.x = left;
+    if (animScaleX) SetScaleX(widget, left);
     if (animScaleY) widget.scale.y = left;
-    const Vec2 centre = widget.position + widget.size() / 2.0f;
-    widget.offset = Vec2(animX, animY) * centre * -kOvershoot * float(gone);
+    const Vec2 away = (widget.position + widget.size() / 2.0f) * -kOvershoot * float(gone);
+    if (animX) SetAnchoredPositionX(widget, away.x);
+    if (animY) SetAnchoredPositionY(widget, away.y);
+}
+
+void uiTabAnimate::update(ui::Widget& widget) {
+    const float shown = shown_.advance();
+    if (forGroup_) {
+        widget.alpha = shown;
+    } else {
+        SetScaleX(widget, shown);
+    }
 }
 
 void uiAnimatorSpinControl::update(ui::Widget& panel, bool leftHanded) {
@@ -46,7 +58,11 @@ Animator uiBobAnim(ui::Widget& widget, float scaleAmount, float rotateAmount, do
 }
 
 Animator uiPingPongAnim(ui::Widget& widget, Vec2 direction, double speedVal, double distanceVal) {
-    return [=, &widget] { widget.offset = direction * (float(distanceVal) / 2 - swing(speedVal, distanceVal)); };
+    return [=, &widget] {
+        const Vec2 away = direction * (float(distanceVal) / 2 - swing(speedVal, distanceVal));
+        if (direction.x != 0) SetAnchoredPositionX(widget, away.x);
+        if (direction.y != 0) SetAnchoredPositionY(widget, away.y);
+    };
 }
 
 Animator settingsArrowAnim(ui::Widget& arrow, bool isRight) { return uiPingPongAnim(arrow, {isRight ? -1 : 1, 0}); }

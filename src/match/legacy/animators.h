@@ -43,7 +43,7 @@ public:
     explicit uiTabAnimate(bool forGroup) : forGroup_(forGroup), shown_{forGroup ? 0.3 : 0.1, 1, 1} {}
 
     void restart() { shown_.value = 0; }
-    void update(engine::ui::Widget& widget) { (forGroup_ ? widget.alpha : widget.scale.x) = shown_.advance(); }
+    void update(engine::ui::Widget& widget);
 
 private:
     bool forGroup_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "match/legacy/extension_methods.h"
 #include "match/table.h"
 
 namespace match {
@@ -41,7 +42,7 @@ void PowerMeter::update() {
     view_->at("Value").visible = stroke.powerValDisplayShown;
     view_->at("Value").setText(std::to_string(std::lround(stroke.strikePowerVal() * slider_->max())));
     view_->at("HelpHand").visible = stroke.helpHandPos && !stroke.powerValDisplayShown;
-    view_->at("HelpHand").offset.y = -float(stroke.helpHandPos.value_or(0));
+    ExtensionMethods::SetAnchoredPositionY(view_->at("HelpHand"), -float(stroke.helpHandPos.value_or(0)));
 }
 
 void PowerMeter::press() {

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "match/legacy/extension_methods.h"
 #include "match/legacy/screens/player_screens.h"
 #include "match/table.h"
 
@@ -71,7 +72,7 @@ void settingsSwitchGroup::update() {
     constexpr float kOutOfSight = 0.999f;
     const float turned = page_.advance(), width = panel_->at("Pages").size().x;
     const auto slide = [&](const char* page, float away) {
-        panel_->at(page).offset.x = width * away;
+        ExtensionMethods::SetAnchoredPositionX(panel_->at(page), width * away);
         panel_->at(page).visible = std::abs(away) < kOutOfSight;
     };
     slide("Pages/Group1", -turned);
