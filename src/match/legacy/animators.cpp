@@ -49,12 +49,11 @@ void uiAnimatorSpinControl::update(ui::Widget& panel, bool leftHanded) {
     panel.parent()->visible = open_.target == 1 || open >= kNearlyClosed;
 }
 
-Animator uiBobAnim(ui::Widget& widget, float scaleAmount, float rotateAmount, double speed) {
-    return [=, &widget] {
-        const auto wave = float(std::sin(Clock::get().gameTime() * speed));
-        widget.scale = Vec2(1 + wave * scaleAmount);
-        widget.rotation = wave * rotateAmount;
-    };
+void uiBobAnim::operator()() const {
+    if (!widget_) return;
+    const double time = Clock::get().gameTime();
+    if (animScale) widget_->scale = Vec2(1 + float(std::sin(time * scaleSpeed)) * scaleAmount);
+    if (animRotate) SetLocalEulerAnglesZ(*widget_, float(std::sin(time * rotateSpeed)) * rotateAmount);
 }
 
 Animator uiPingPongAnim(ui::Widget& widget, Vec2 direction, double speedVal, double distanceVal) {

@@ -61,8 +61,21 @@ private:
     Eased open_{0.14};
 };
 
-/// Swells and rocks; an amount of 0 leaves that motion out.
-Animator uiBobAnim(engine::ui::Widget& widget, float scaleAmount = 0.2f, float rotateAmount = 10, double speed = 5);
+/// Swells and rocks, each at a pace of its own, on game time. It is an Animator.
+struct uiBobAnim {
+    explicit uiBobAnim(engine::ui::Widget& widget) : widget_(&widget) {}
+    void operator()() const;
+
+    bool animScale = true;
+    double scaleSpeed = 5;
+    float scaleAmount = 0.2f;
+    bool animRotate = true;
+    double rotateSpeed = 5;
+    float rotateAmount = 10;
+
+private:
+    engine::Handle<engine::ui::Widget> widget_;
+};
 /// To and fro about its place, along `direction`.
 Animator uiPingPongAnim(engine::ui::Widget& widget, engine::Vec2 direction, double speedVal = 30,
                         double distanceVal = 10);

@@ -50,7 +50,11 @@ void ResultScreen::leave() {
 
 GameOverScreen::GameOverScreen(Table& table, ui::Group& view)
     : ResultScreen(table, view), gmOverWinnerParentTrans(&at<ui::Group>("BG/Winner")) {
-    animate(uiBobAnim(gmOverWinnerParentTrans->at("Crown"), 0.06f, 5, 3));
+    uiBobAnim crown(gmOverWinnerParentTrans->at("Crown"));
+    crown.scaleSpeed = crown.rotateSpeed = 3;
+    crown.scaleAmount = 0.06f;
+    crown.rotateAmount = 5;
+    animate(crown);
 }
 
 void GameOverScreen::refresh() {
