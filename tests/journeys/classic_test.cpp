@@ -354,6 +354,20 @@ TEST_F(Classic, TheSetPowerAndFlickControlsStrike) {
     EXPECT_FALSE(widget("GameUI/dirBar"));
 }
 
+TEST_F(Classic, AFlickSliderLetGoSpringsBackEvenWhenItCanNoLongerStrike) {
+    openMenus({.prefs = {{"controlMode0", int(CONTROLS::POWER_FLICK)}}});
+    start({"BG/Practice"});
+    tap({"OkBtn/Btn"});
+    const Vec2 top{55, 250}, half{55, 400};
+    drag(top, half, 10, false);
+    const auto& slider = ui::Stage::get().root().at<ui::Slider>(pathOf("PowerMeter/Slider"));
+    ASSERT_GT(slider.value(), 0);
+    table().stroke.showPowerMeter(false);
+    player->touch(TouchPhase::Ended, half);
+    EXPECT_EQ(slider.value(), 0);
+    EXPECT_EQ(table().rack.strikeCount, 0);
+}
+
 TEST_F(Classic, TheConsoleOpensOnTheTenthTap) {
     openMenus();
     tap({"BG/Dock/AboutBtn"});

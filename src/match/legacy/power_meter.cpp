@@ -58,7 +58,13 @@ void PowerMeter::slide() {
 }
 
 void PowerMeter::release() {
-    flicks() ? table_.stroke.powerFlickOnPointerUp() : table_.stroke.setPowerStrikeBtnOnPointerUp();
+    if (flicks()) {
+        table_.stroke.powerFlickOnPointerUp();
+        // Let go, the flick slider springs back, even when it could no longer strike.
+        slider_->setValue(0);
+    } else {
+        table_.stroke.setPowerStrikeBtnOnPointerUp();
+    }
     table_.stroke.showPowerValDisplay(false);
     hideControlsOnceStruck();
 }
