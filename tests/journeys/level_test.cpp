@@ -295,6 +295,14 @@ TEST_F(LevelJourney, WhateverTimeRunsOutUnderAReliveCanBePlayed) {
     }
 }
 
+TEST_F(LevelJourney, TheBallsThatMeetACushionAreCounted) {
+    enter({.rules = R"(budget="3")"});
+    playtest::placeBall(1, 0, 5);
+    playtest::placeBall(0, 0, 0);
+    play(0, 0.2);
+    EXPECT_EQ(table().rack.shot.railHitCountInThisShot(), 1);
+}
+
 TEST_F(LevelJourney, AReplayStartsAfreshAndKeepsTheVideosLongLineForOneMatch) {
     enter({.rules = R"(budget="1")", .number = 7, .prefs = {{"LevelData", starsOf(6, true)}}});
     pot(1);

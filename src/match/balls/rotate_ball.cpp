@@ -42,7 +42,7 @@ void rotateBall::onContact(const Contact& contact) {
         if (faster && angleBetween(body.velocity(), contact.normal) < kWidestClickAngle)
             table.sounds.click(body.speed());
     } else if (tag == kCushionTag || tag == kJawTag || tag == kPocketWallTag) {
-        if (!table.rack.isLevel()) table.rack.shot.railHitBallArray[ball_->number] = true;
+        table.rack.shot.railHitBallArray[ball_->number] = true;
         table.sounds.thud(*ball_, contact.normal);
     }
 }
