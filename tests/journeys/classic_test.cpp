@@ -302,6 +302,7 @@ TEST_F(Classic, AScoreServiceThatFailsChangesNothingInTheGame) {
 TEST_F(Classic, EachSettingIsStoredAsItChanges) {
     openMenus();
     tap({"BG/Dock/SettingsBtn"});
+    EXPECT_TRUE(sceneObject("cameraRenderTextureUI").active());
     const struct {
         std::string control;
         const char* key;

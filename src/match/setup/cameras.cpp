@@ -23,8 +23,9 @@ Cameras::Cameras(Table& table)
       camParentObjMainMenuTransform(&sceneObject("cameraMainMenuParent")),
       camParentObjInGameTransform(&sceneObject("cameraInGameParent")),
       cameraAiParentObjTransform(&sceneObject("cameraAiParent")),
-      cameraFreeViewParentObjTransform(&sceneObject("cameraFreeViewParent")) {
-    sceneObject("cameraRenderTextureUI").setActive(false);
+      cameraFreeViewParentObjTransform(&sceneObject("cameraFreeViewParent")),
+      cameraRenderTextureUIObj(&sceneObject("cameraRenderTextureUI")) {
+    cameraRenderTextureUIObj->setActive(false);
     camParentObjMainMenuTransform->setPosition(CAM_MENU_PARENT_DEFAULT_POS);
     camParentObjMainMenuTransform->setEuler(CAM_MENU_PARENT_DEFAULT_ROT);
     cameraMatrixInit();
@@ -54,6 +55,10 @@ Ray Cameras::rayThrough(Vec2 pixel) const {
 }
 
 void Cameras::blurGameView(bool val) { cameraObjCamera->node().require<Blur>().setEnabled(val); }
+
+void Cameras::showRenderTextureView() {
+    if (cameraRenderTextureUIObj) cameraRenderTextureUIObj->setActive(true);
+}
 
 void Cameras::cameraMatrixInit() {
     constexpr double orthoSize = 20;

@@ -26,6 +26,8 @@ public:
     engine::Ray rayThrough(engine::Vec2 pixel) const;
 
     void blurGameView(bool val);
+    /// The view that the settings screen shows behind itself.
+    void showRenderTextureView();
 
     /// The scene's own projection, and a flat one.
     engine::Mat4 perspective;
@@ -52,6 +54,7 @@ private:
     engine::Handle<engine::Node> camParentObjInGameTransform;
     engine::Handle<engine::Node> cameraAiParentObjTransform;
     engine::Handle<engine::Node> cameraFreeViewParentObjTransform;
+    engine::Handle<engine::Node> cameraRenderTextureUIObj;
 
     CAMERA_MODE cameraPrevMode = CAMERA_MODE::TOP;
     engine::Handle<engine::RunningRoutine> camBlendRoutine;

@@ -22,7 +22,7 @@ PauseScreen::PauseScreen(Table& table, ui::Group& view) : MenuScreen(table, view
     onTap("BG/QuitBtn", [&canvas] { canvas.screen<messageBoxScript>().askQuitGame(); });
     onTap("BG/CueBtn", [this, &canvas] { canvas.screen<CueScreen>().goToSelectCue(table_.rack.currentTurn); });
     onTap("BG/CameraBtn", [this] { table_.cameras.onClickCameraBtn(); });
-    leadsTo("BG/SettingsBtn", SettingsScreen::kName);
+    onTap("BG/SettingsBtn", [&canvas] { canvas.screen<SettingsScreen>().goToSettings(); });
     leadsTo("BG/RulesBtn", RulesScreen::kName);
     leadsTo("BG/HelpBtn", HelpScreen::kName);
 }

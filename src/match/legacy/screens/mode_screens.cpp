@@ -28,7 +28,7 @@ MainMenuScreen::MainMenuScreen(Table& table, ui::Group& view) : MenuScreen(table
     for (const auto& card : kCards) onTap(card.first, [this, card] { chooseMode(card.second); });
 
     onTap("BackBtn", [this] { table_.flow.BackToLoginUI(); });
-    leadsTo("BG/Dock/SettingsBtn", SettingsScreen::kName);
+    onTap("BG/Dock/SettingsBtn", [this] { table_.menu.canvas().screen<SettingsScreen>().goToSettings(); });
     leadsTo("BG/Dock/StatsBtn", StatsScreen::kName);
     leadsTo("BG/Dock/RulesBtn", RulesScreen::kName);
     leadsTo("BG/Dock/HelpBtn", HelpScreen::kName);

@@ -159,10 +159,15 @@ void SettingsScreen::refresh() {
     at<ui::Slider>(kMusicInGame).setValue(settings.musicVolMultiplierInGame);
 }
 
+void SettingsScreen::goToSettings() {
+    table_.cameras.showRenderTextureView();
+    table_.menu.switchScreen(kName);
+}
+
 void SettingsScreen::goToIndivisualControlSelection() {
     cameFromEnterNameToSettings = true;
     pages_.showGroup1();
-    table_.menu.switchScreen(kName);
+    goToSettings();
 }
 
 void SettingsScreen::goBack() {

@@ -29,6 +29,8 @@ public:
     static constexpr const char* kName = "Settings";
     SettingsScreen(Table& table, engine::ui::Group& view);
 
+    void goToSettings();
+    /// The same, from a player's card, to which the screen then goes back.
     void goToIndivisualControlSelection();
 
 private:
