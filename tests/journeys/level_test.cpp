@@ -303,6 +303,21 @@ TEST_F(LevelJourney, TheBallsThatMeetACushionAreCounted) {
     EXPECT_EQ(table().rack.shot.railHitCountInThisShot(), 1);
 }
 
+TEST_F(LevelJourney, AGoldLevelLeavesTheAimWhereThePlayerTurnedItWhileItsFirstStrokeRolled) {
+    constexpr int kSteps = 10;
+    constexpr double kDegreesPerStep = 0.04;
+    enter({.rules = R"(type="gold" budget="3")"});
+    playtest::aim(*player, 0);
+    playtest::shoot(0.05);
+    int turns = 0;
+    for (; !table().play.ballIsStanding; ++turns) {
+        table().aim.SmallChangeAngel(kSteps);
+        player->frame();
+    }
+    player->wait(1);
+    EXPECT_NEAR(table().aim.yaw(), turns * kSteps * kDegreesPerStep, 1e-4);
+}
+
 TEST_F(LevelJourney, AReplayStartsAfreshAndKeepsTheVideosLongLineForOneMatch) {
     enter({.rules = R"(budget="1")", .number = 7, .prefs = {{"LevelData", starsOf(6, true)}}});
     pot(1);

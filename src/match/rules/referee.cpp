@@ -1,6 +1,7 @@
 #include "match/rules/referee.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/device.h"
 #include "engine/core/timers.h"
@@ -107,9 +108,9 @@ void Referee::onBallStand() {
 
     if (verdict.ballInHand) play.bBallInHand = true;
     chargeLevelBudget(verdict);
-    rack.isFirstPole = false;
+    const bool firstStroke = std::exchange(rack.isFirstPole, false);
     if (rack.gameMode == GAME_MODE::PRACTICE) play.canRePlaceCueBall = true;
-    prepareNextStroke();
+    prepareNextStroke(firstStroke);
 }
 
 void Referee::endClearedLevel() {
@@ -182,11 +183,14 @@ void Referee::chargeLevelBudget(const Verdict& verdict) {
     if (series.isLevelOf(LevelType::Gold) && charged) table_.tellLevel(&LevelDisplay::SetLastCount, false, true);
 }
 
-void Referee::prepareNextStroke() {
+void Referee::prepareNextStroke(bool firstStroke) {
     const Rack& rack = table_.rack;
     Play& play = table_.play;
     table_.aim.dropFoundYaw();
-    rack.isLevel() && !table_.series.isLevelOf(LevelType::Gold) ? table_.autoAim.aim() : table_.aim.doAutoTarget();
+    // Outside levels the cue turns to a ball that may be played. In a level it is only settled again after a stroke
+    // that was not the first, and then turned to a pot when the level's help is due; a gold level gives no help.
+    if (!rack.isLevel() || !firstStroke) table_.aim.doAutoTarget();
+    if (rack.isLevel() && !table_.series.isLevelOf(LevelType::Gold)) table_.autoAim.aim();
 
     play.aiPlaying = Device::get().keepScreenAwake = false;
     if (!play.bTossDone || play.bGameOver) return;

@@ -33,7 +33,7 @@ private:
     void snookerNonKinematicAfterReSpot();
     void announceTurn(const Verdict& verdict);
     void chargeLevelBudget(const Verdict& verdict);
-    void prepareNextStroke();
+    void prepareNextStroke(bool firstStroke);
 
     /// Seconds for which a ball has hung still in a pocket's mouth.
     double wedgedFor_ = 0;
