@@ -141,8 +141,12 @@ void Referee::reSpot(const std::vector<int>& numbers) {
     BallSet& balls = table_.balls;
     for (const int number : numbers) {
         const Ball& ball = balls.numbered(number);
-        ball.placeAt(number == kNine ? balls.nearestFreeSpot(table_.setup.spotOf(kNine), ball)
-                                     : snookerReSpotColorBall(balls, ball));
+        if (number == kNine) {
+            ball.placeAt(balls.nearestFreeSpot(table_.setup.spotOf(kNine), ball));
+            continue;
+        }
+        // A colour comes back onto a table that is held still for a moment.
+        ball.placeAt(snookerReSpotColorBall(balls, ball));
         balls.setAllBallKinematic(true);
         GameTimers::get().once(kHeldFor, {this, &Referee::snookerNonKinematicAfterReSpot});
     }
