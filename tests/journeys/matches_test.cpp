@@ -114,6 +114,21 @@ TEST_F(Matches, ReSpottedBallsFindRoom) {
     EXPECT_THAT(faultsOnTable(), IsEmpty());
 }
 
+TEST_F(Matches, APinkWithEverySpotCoveredMayGoFarBehindItsOwn) {
+    begin(GAME_MODE::SNOOKER, MODE_TYPE::TWO_PLAYER);
+    const Vec3 pink = spotOf(20);
+    // Reds on the other spots, and a row of them from the pink's spot to the black's.
+    Spots spots{{0, {5, 0}}, {20, {10, 0}}};
+    int red = 1;
+    for (const int colour : {16, 17, 18, 19}) spots[red++] = {spotOf(colour).x, spotOf(colour).z};
+    double end = pink.z;
+    for (; end < spotOf(21).z; end += match::ballScale) spots[red++] = {pink.x, end};
+    arrange(spots);
+    strike(90, 0.15);
+    EXPECT_NEAR(spotOf(20).z, end, 0.02) << "right behind the row";
+    EXPECT_THAT(faultsOnTable(), IsEmpty());
+}
+
 TEST_F(Matches, ABestOfThreeIsBrokenByTheLastWinnerAndEndsInTheLegacyResult) {
     begin(GAME_MODE::PRACTICE);
     table().series.racksSelected = 1;
