@@ -3,6 +3,7 @@
 #include "framework/event_manager.h"
 #include "framework/levels/level_static_data.h"
 #include "journeys/table_journey.h"
+#include "match/opponent/cut_choice.h"
 #include "support/soak.h"
 
 using namespace engine;
@@ -95,6 +96,18 @@ TEST_F(Matches, TheComputerPotsItsOwnGroupAndWaitsOutAPause) {
         table().flow.pauseUnpauseGame();
         runUntil([] { return table().rack.strikeCount == 3 && table().play.ballIsStanding; });
         EXPECT_EQ(table().rack.groups.ballsPottedArray, (std::array{0, 1}));
+    }
+}
+
+TEST_F(Matches, OfTwoPocketsAsStraightTheComputerTakesTheLaterButTheEarlierForTheEight) {
+    begin(GAME_MODE::EIGHT_BALL, MODE_TYPE::SINGLE_PLAYER);
+    const std::vector<Vec3>& pockets = table().furniture.holesTriggerPos;
+    for (const int ball : {1, match::kEight}) {
+        arrange({{0, {0, -10}}, {ball, {0, 0}}});
+        const auto choice = ball == match::kEight ? match::aiTarget8Ball(table().balls, pockets)
+                                                  : match::aiStepForBestBall(table().balls, {ball}, pockets);
+        ASSERT_TRUE(choice);
+        EXPECT_EQ(choice->pocket, pockets[ball == match::kEight ? 0 : 5]) << "the far corners lie alike";
     }
 }
 

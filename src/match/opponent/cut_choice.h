@@ -15,9 +15,17 @@ struct PotChoice {
     bool promising;
 };
 
-/// The straightest pot among the balls that the cue ball can reach and that have an open way to some pocket.
+/// The straightest pot among the balls that the cue ball can reach and that have an open way to some pocket. Of two
+/// pockets as straight, the later is taken.
 std::optional<PotChoice> aiStepForBestBall(const BallSet& balls, const std::vector<int>& candidates,
                                            const std::vector<engine::Vec3>& pockets);
+
+/// The same for the eight, which takes the earlier of two pockets as straight.
+std::optional<PotChoice> aiTarget8Ball(const BallSet& balls, const std::vector<engine::Vec3>& pockets);
+
+/// By pocket: the angle at the ball between the cue ball and the pocket, or 0 where another ball hides the pocket.
+std::vector<double> aiGetAllPossibleHoleAngles(const engine::Vec3& cueBall, const engine::Vec3& ball,
+                                               const std::vector<engine::Vec3>& pockets);
 
 /// The straightest pocket for a ball that must be played, unless another ball hides it.
 std::optional<PotChoice> aiStepForTargetBallOnly(const BallSet& balls, int target,

@@ -80,7 +80,7 @@ void Opponent::aiStepEightBall() {
         return aiJustHitTargetBall();
     }
     const auto& pockets = table_.furniture.holesTriggerPos;
-    if (rack.groups.cleared(PLAYER_2)) return play(aiStepForBestBall(table_.balls, {kEight}, pockets), true);
+    if (rack.groups.cleared(PLAYER_2)) return play(aiTarget8Ball(table_.balls, pockets), true);
 
     std::vector<int> candidates = rack.ballsOf(PLAYER_2);
     if (!rack.groups.ballsAssigned) {
