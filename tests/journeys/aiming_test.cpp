@@ -142,6 +142,24 @@ TEST_F(Aiming, AFlickKeepsTurningExceptInTheTopView) {
     }
 }
 
+TEST_F(Aiming, TheCueShadowFollowsTheTipAsideOnlyWhileTheSpinPanelIsOpen) {
+    begin(GAME_MODE::PRACTICE);
+    arrange({{0, {0, 0}}, {1, {0, 10}}});
+    const Node& shadow = sceneObject("cueParent/cueShadow");
+    const auto asideAfter = [&](double spin) {
+        playtest::spin(spin, 0);
+        player->frame();
+        return shadow.localPosition().x;
+    };
+    table().aim.onClickSpinBtn();
+    const double aside = asideAfter(1);
+    EXPECT_NEAR(aside, -1.0 / 3, 1e-6);
+    table().aim.onClickSpinBtn();
+    EXPECT_EQ(asideAfter(-1), aside);
+    table().aim.resetSpinControl();
+    EXPECT_EQ(asideAfter(0), 0);
+}
+
 TEST_F(Aiming, TheGuideWarnsOfABallThatMayNotBePlayed) {
     begin(GAME_MODE::NINE_BALL, MODE_TYPE::TWO_PLAYER);
     arrange({{0, {0, 0}}, {1, {0, 10}}, {9, {8, 0}}});

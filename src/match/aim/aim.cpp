@@ -145,7 +145,10 @@ void Aim::ChangeThumb(double x, double y) {
     spinCuePos = glm::dvec2(-spinValues.x, spinValues.y) * kTipTravel;
 }
 
-void Aim::resetSpinControl() { ChangeThumb(0, 0); }
+void Aim::resetSpinControl() {
+    ChangeThumb(0, 0);
+    table_.cue.centreShadow();
+}
 
 void Aim::onClickSpinBtn() {
     spinSetOn = !spinSetOn;

@@ -8,12 +8,14 @@
 #include "framework/levels/level_static_data.h"
 #include "framework/player/user_data.h"
 #include "framework/resources/res_manager.h"
+#include "match/legacy/extension_methods.h"
 #include "match/measures.h"
 #include "match/table.h"
 
 namespace match {
 using namespace engine;
 using namespace KV::Scripts::module::Game;
+using namespace ExtensionMethods;
 namespace {
 
 constexpr double kFullPullBack = 3.5;
@@ -132,13 +134,16 @@ void Cue::ease() {
     placeShadow();
 }
 
-/// The shadow lies on the cloth only, so it ends at the cushion behind the ball.
+void Cue::centreShadow() { SetLocalPositionX(*cueShadowTransform, 0); }
+
+/// The shadow lies on the cloth only, so it ends at the cushion behind the ball. It follows the tip aside only while
+/// the spin panel is open.
 void Cue::placeShadow() {
     constexpr double kLongest = 21.8;
     Node& shadow = *cueShadowTransform;
     const double away = glm::distance(cueGroupTransform->position(), cueSetPosTransform->position());
-    const double aside = table_.aim.spinSetOn ? table_.aim.spinCuePos.x : 0;
-    shadow.setLocalPosition({aside, shadow.localPosition().y, -cueDistance * kFullPullBack - away});
+    shadow.setLocalPosition({shadow.localPosition().x, shadow.localPosition().y, -cueDistance * kFullPullBack - away});
+    if (table_.aim.spinSetOn) SetLocalPositionX(shadow, table_.aim.spinCuePos.x);
     if (const auto hit =
             Physics::get().raycast(cueParentObjTransform->position(), -forward(), kCastReach, tableSideLayerMask)) {
         shadow.setLocalScale({1, 1, std::clamp(hit->distance + 1, 1.0, kLongest)});

@@ -30,6 +30,8 @@ public:
     void putAside() { toggleSelectedCue(false); }
     /// The same without the journey.
     void hide();
+    /// Puts the shadow back under the cue's line, from the side of the ball where the spin had it.
+    void centreShadow();
 
     // Each frame
     void followAim();
