@@ -20,7 +20,7 @@ PauseScreen::PauseScreen(Table& table, ui::Group& view) : MenuScreen(table, view
     });
     onTap("BG/RestartBtn", [&canvas] { canvas.screen<messageBoxScript>().askRestartGame(); });
     onTap("BG/QuitBtn", [&canvas] { canvas.screen<messageBoxScript>().askQuitGame(); });
-    onTap("BG/CueBtn", [this, &canvas] { canvas.screen<CueScreen>().goToSelectCue(table_.rack.currentTurn); });
+    onTap("BG/CueBtn", [&canvas] { canvas.screen<CueScreen>().onClickPauseSelectCueBtn(); });
     onTap("BG/CameraBtn", [this] { table_.cameras.onClickCameraBtn(); });
     onTap("BG/SettingsBtn", [&canvas] { canvas.screen<SettingsScreen>().goToSettings(); });
     leadsTo("BG/RulesBtn", RulesScreen::kName);

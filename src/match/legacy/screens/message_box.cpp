@@ -9,9 +9,8 @@ namespace match {
 using namespace engine;
 
 messageBoxScript::messageBoxScript(Table& table, ui::Group& view) : MenuScreen(table, view, kShrinks) {
-    for (const char* cancel : {"BG/Buttons/OkBtn", "BG/Buttons/Btn1"})
-        onTap(cancel, [this] { answer(msgConfirmCallback1); });
-    onTap("BG/Buttons/Btn2", [this] { answer(msgConfirmCallback2); });
+    for (const char* cancel : {"BG/Buttons/OkBtn", "BG/Buttons/Btn1"}) onTap(cancel, [this] { messageBoxOnCancel(); });
+    onTap("BG/Buttons/Btn2", [this] { messageBoxOnYes(); });
 }
 
 void messageBoxScript::refresh() {
@@ -38,6 +37,9 @@ void messageBoxScript::messageBoxCancelYes(std::string msg, Action callback1, Ac
     table_.menu.switchScreen(kName);
 }
 
+void messageBoxScript::messageBoxOnCancel() { answer(msgConfirmCallback1); }
+void messageBoxScript::messageBoxOnYes() { answer(msgConfirmCallback2); }
+
 void messageBoxScript::answer(const Action& callback) {
     if (callback) GameTimers::get().once(0, callback);
     table_.menu.switchToPrevScreen();
@@ -50,13 +52,16 @@ void messageBoxScript::askResetStats() {
 
 void messageBoxScript::askRestartGame() {
     messageBoxCancelYes("ARE YOU SURE YOU WANT TO RESTART THE GAME? GAME PROGRESS WILL BE LOST.", {},
-                        {&table_.setup, &RackSetup::startNewGame});
+                        {this, &messageBoxScript::callbackRestart});
 }
 
+void messageBoxScript::callbackRestart() { table_.setup.startNewGame(); }
+
 void messageBoxScript::askQuitGame() {
-    messageBoxCancelYes("ARE YOU SURE YOU WANT TO QUIT THE GAME?", {},
-                        {this, [this] { table_.flow.quitToMainMenu(true); }});
+    messageBoxCancelYes("ARE YOU SURE YOU WANT TO QUIT THE GAME?", {}, {this, &messageBoxScript::callbackQuit});
 }
+
+void messageBoxScript::callbackQuit() { table_.flow.quitToMainMenu(true); }
 
 void messageBoxScript::askResetGame() {
     messageBoxCancelYes(

@@ -27,7 +27,11 @@ public:
 
 private:
     void refresh() override;
+    void messageBoxOnCancel();
+    void messageBoxOnYes();
     void answer(const engine::Action& callback);
+    void callbackRestart();
+    void callbackQuit();
     void callbackCloseGame();
 
     std::string msgText;

@@ -35,14 +35,16 @@ NameScreen::NameScreen(Table& table, ui::Group& view, int players) : MenuScreen(
     leadsTo("BackBtn", players == 1 ? MainMenuScreen::kName : ModeTypeScreen::kName);
     onTap("BG/StartBtn", [this] { table_.setup.onClickStartGameBtn(); });
     MenuCanvas& canvas = table.menu.canvas();
+    using Handler = void (NameScreen::*)();
+    const Handler nameChanged[] = {
+        players == 1 ? &NameScreen::onPlayerSoloNameInputChange : &NameScreen::onPlayerNameInputChange1,
+        &NameScreen::onPlayerNameInputChange2};
     for (int player = 0; player < players; ++player) {
         const std::string card = cardPath(player);
         onTap(card + "/AvatarBtn", [&canvas, player] { canvas.screen<AvatarScreen>().goToSelectAvatar(player); });
         onTap(card + "/CueBtn", [&canvas, player] { canvas.screen<CueScreen>().goToSelectCue(player); });
         onTap(card + "/ControlBtn", [&canvas] { canvas.screen<SettingsScreen>().goToIndivisualControlSelection(); });
-        at<ui::TextInput>(card + "/Name/title").onChanged.add({this, [this, player] {
-                                                                   onPlayerNameInputChange(player);
-                                                               }});
+        at<ui::TextInput>(card + "/Name/title").onChanged.add({this, nameChanged[player]});
         animate(blinkingText(at(card + "/Error")));
     }
 }
@@ -87,9 +89,13 @@ EnterNameScreen::EnterNameScreen(Table& table, ui::Group& view)
     : NameScreen(table, view, 2),
       rackSelectedObjTrans(&at("BG/RackSelected")),
       aiLevelSelectedObjTrans(&at("BG/AiSelected")) {
-    onChoice(kRacks, [this](int val) { table_.series.racksSelected = val; });
-    onChoice(kAiLevels, [this](int val) { table_.series.aiDifficulty = AI_DIFFICULTY(val); });
+    onChoice(kRacks, [this](int val) { onRackSelected(val); });
+    onChoice(kAiLevels, [this](int val) { onAiLevelSelected(val); });
 }
+
+void EnterNameScreen::onRackSelected(int val) { table_.series.racksSelected = val; }
+
+void EnterNameScreen::onAiLevelSelected(int val) { table_.series.aiDifficulty = AI_DIFFICULTY(val); }
 
 void EnterNameScreen::refresh() {
     NameScreen::refresh();
@@ -143,6 +149,8 @@ void CueScreen::goToSelectCue(int val) {
     cuePlayerToChoose = val;
     table_.menu.switchScreen(kName);
 }
+
+void CueScreen::onClickPauseSelectCueBtn() { goToSelectCue(table_.rack.currentTurn); }
 
 void CueScreen::refresh() {
     at("BG/Frame").setText(titleFor("Select Cue", table_.settings, cuePlayerToChoose));

@@ -20,6 +20,10 @@ protected:
 
 private:
     engine::ui::Group& cardOf(int player) const;
+    // A name field is marked while it is empty.
+    void onPlayerNameInputChange1() { onPlayerNameInputChange(PLAYER_1); }
+    void onPlayerNameInputChange2() { onPlayerNameInputChange(PLAYER_2); }
+    void onPlayerSoloNameInputChange() { onPlayerNameInputChange(PLAYER_1); }
     void onPlayerNameInputChange(int player);
 
     int players_;
@@ -32,6 +36,9 @@ public:
 
 private:
     void refresh() override;
+    /// An index into Series::racksToPlay.
+    void onRackSelected(int val);
+    void onAiLevelSelected(int val);
 
     engine::Handle<engine::ui::Widget> rackSelectedObjTrans;
     engine::Handle<engine::ui::Widget> aiLevelSelectedObjTrans;
@@ -64,6 +71,8 @@ public:
     CueScreen(Table& table, engine::ui::Group& view);
 
     void goToSelectCue(int val);
+    /// For the player whose turn it is.
+    void onClickPauseSelectCueBtn();
 
 private:
     void refresh() override;
