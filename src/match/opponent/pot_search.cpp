@@ -26,6 +26,21 @@ public:
         return hit && isTheBall(*hit);
     }
 
+    /// Tries the aim points from the nearest to the ball on; the probe goes on from one to the next without turning
+    /// back.
+    std::optional<FoundPot> AIFindHole(std::vector<Handle<Node>>& holeList) {
+        std::ranges::stable_sort(holeList, [this](const auto& a, const auto& b) { return CompareByDis(*a, *b); });
+        for (const Handle<Node>& aimPoint : holeList) {
+            if (!isWorthTrying(*aimPoint)) continue;
+            if (auto found = AITestAutoHole(*aimPoint)) return found;
+        }
+        return std::nullopt;
+    }
+
+    bool CompareByDis(const Node& a, const Node& b) const {
+        return glm::distance(a.position(), ballPos) < glm::distance(b.position(), ballPos);
+    }
+
     bool isWorthTrying(const Node& aimPoint) const {
         return potAngle(cueBall_, ballPos, aimPoint.position()) > kThinnestPot && hasPathTo(aimPoint);
     }
@@ -94,15 +109,9 @@ std::optional<FoundPot> AIFindTargetBallBest(const Vec3& cueBall, const std::vec
     for (const Ball& ball : candidates) {
         Probe probe(cueBall, ball);
         if (!ball.onTable() || !probe.seesBall()) continue;
-
-        std::ranges::stable_sort(
-            holeList, {}, [&](const Handle<Node>& hole) { return glm::distance(hole->position(), ball.position()); });
-        for (const Handle<Node>& aimPoint : holeList) {
-            if (!probe.isWorthTrying(*aimPoint)) continue;
-            if (const auto found = probe.AITestAutoHole(*aimPoint)) {
-                logInfo("找到角度了....................");
-                return found;
-            }
+        if (auto found = probe.AIFindHole(holeList)) {
+            logInfo("找到角度了....................");
+            return found;
         }
     }
     return std::nullopt;

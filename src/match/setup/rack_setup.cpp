@@ -84,7 +84,7 @@ void RackSetup::clearTable() {
     Clock::get().timeScale = 1;
 
     table_.hand.putDown();
-    table_.balls.hideAll();
+    activateBalls(false);
     table_.cueBall.show(false);
     table_.cue.hide();
     table_.cue.cueDistance = 0;
@@ -117,7 +117,7 @@ void RackSetup::setUpPoolRack() {
     table_.balls.clear(true);
     for (int number = 1; number <= TOTAL_POOL_BALLS_COUNT; ++number) showLook(table_.balls.numbered(number), mode);
     chooseSpots();
-    activateBalls();
+    activateBalls(true);
     table_.cueBall.resetCueBallToStart();
 }
 
@@ -148,7 +148,8 @@ void RackSetup::shuffleEightBallRack() {
 }
 
 /// Balls that stay out of the rack take their spots too, since the break may be aimed at one.
-void RackSetup::activateBalls() {
+void RackSetup::activateBalls(bool show) {
+    if (!show) return table_.balls.hideAll();
     for (const Ball& ball : table_.balls.all()) {
         ball.placeAt(spotOf(ball.number));
         ball.node->setActive(table_.rack.onTable[ball.number]);
@@ -189,7 +190,7 @@ void RackSetup::aimAtFirstBall() {
 
 void RackSetup::replaceAllBalls() {
     reRack(table_.rack);
-    activateBalls();
+    activateBalls(true);
     table_.play.ballsReplaced = true;
     if (table_.rack.computersTurn()) return table_.opponent.aiStart();
     table_.play.canRePlaceCueBall = true;

@@ -35,7 +35,8 @@ private:
     void setUpLevel();
     void chooseSpots();
     void shuffleEightBallRack();
-    void activateBalls();
+    /// Puts the rack's balls on their spots, or hides them all.
+    void activateBalls(bool show);
 
     std::array<engine::Vec3, TOTAL_SNOOKER_BALLS_COUNT> ballPositions{};
     /// By number; 0 once it has been aimed at.
