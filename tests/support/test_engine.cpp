@@ -4,6 +4,8 @@
 
 std::filesystem::path shippedContent() { return CUEBRIGHT_CONTENT; }
 
+std::filesystem::path testVideo() { return CUEBRIGHT_TEST_VIDEO; }
+
 void TestEngine::restart() {
     engine_.reset();
     engine_.emplace(engine::EngineOptions{.dataFolder = dataFolder(), .assetsFolder = shippedContent(), .seed = 1});

@@ -10,6 +10,8 @@
 
 /// Where the build put the packed content.
 std::filesystem::path shippedContent();
+/// A real MP4 that the build makes: two seconds of FFmpeg's test pattern, 320x180 at 25 frames a second.
+std::filesystem::path testVideo();
 
 /// Use it as a second base of a test fixture, or as a local.
 class TestEngine {

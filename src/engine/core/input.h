@@ -25,7 +25,7 @@ struct Touch {
     }
 };
 
-enum class Key { Backspace, Delete, Left, Right, Enter, P };
+enum class Key { Backspace, Delete, Left, Right, Enter, P, Q, R };
 
 /// Typed text or a key press, in the order in which they came.
 using Keystroke = std::variant<std::string, Key>;

@@ -46,6 +46,8 @@ std::optional<Key> keyOf(SDL_Keycode code) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return Key::Enter;
         case SDLK_p: return Key::P;
+        case SDLK_q: return Key::Q;
+        case SDLK_r: return Key::R;
         default: return std::nullopt;
     }
 }
