@@ -26,12 +26,13 @@ EngineOptions withVersion(EngineOptions options) {
 Game::Game(EngineOptions options, Settings settings)
     : settings_(std::move(settings)), engine_(withVersion(std::move(options))) {
     registerComponents();
-    connectNativeServices(settings_.channel);
+    connectNativeServices(settings_.channel, settings_.promoService);
     connectPlayerPopups();
     ServiceAddresses::get().resourceServer = settings_.resourceServer;
     ServiceAddresses::get().timeService = settings_.timeService;
     ServiceAddresses::get().scoreService = settings_.scoreService;
     ServiceAddresses::get().scoreSecret = settings_.scoreSecret;
+    ServiceAddresses::get().promoService = settings_.promoService;
     ServiceAddresses::get().links = settings_.links;
     desktop::answerOfflineServices();
     Scene::get().load(kFirstScene);

@@ -23,8 +23,8 @@ void openNativeAd(const std::string& placement, int width, int height, int x, in
 
 }  // namespace
 
-void connectNativeServices(const std::string& channel) {
-    desktop::Phone::attach({channel, UIPackageLoader::AddPackage, findProduct});
+void connectNativeServices(const std::string& channel, const std::string& promoService) {
+    desktop::Phone::attach({channel, promoService, UIPackageLoader::AddPackage, findProduct});
     Zr::PurchasePopups::get().openReceived = showReceived;
     CommonTools::get().nativeAdOpener = openNativeAd;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/device.h"
 #include "engine/core/errors.h"
 #include "engine/io/files.h"
+#include "engine/io/links.h"
 
 namespace desktop {
 using namespace engine;
@@ -44,7 +45,8 @@ Phone::Phone(PhoneOptions options)
     : options_(std::move(options)),
       sheets_(options_.loadPackage),
       orders_(Device::get().dataFolder / "orders.txt"),
-      analytics_(Device::get().dataFolder / "analytics.jsonl") {
+      analytics_(Device::get().dataFolder / "analytics.jsonl"),
+      promo_(options_.promoService) {
     const auto page = [this](const char* component) {
         return [=, this] { sheets_.open({.component = component, .buttons = {{"close", {}}}}); };
     };
@@ -58,8 +60,11 @@ Phone::Phone(PhoneOptions options)
     on({"openUserAgreement", "openUserAgreementByWeb", "openUserAgreementNoCompany"}, page("UserAgreement"));
     on({"openMoreGame"}, page("MoreGames"));
     on({"TJCustomEvent", "TjEvent", "TJEventValue", "TJPay", "TJPayAndBuy", "startLevel", "finishLevel", "failLevel",
-        "onPageStart", "onPageEnd", "setFirstLaunchEvent", "designEvent"},
+        "onPageStart", "onPageEnd", "setFirstLaunchEvent", "designEvent", "OnIconClicked", "exposure"},
        [this](const JavaCall& call) { analytics_.record(call); });
+    // What a promoted item leads to opens in the browser, if it is a web or store address.
+    on({"openInnerUrl", "openMarket", "downloadApp"},
+       [](const JavaCall& call) { Links::open(argument<std::string>(call, 0)); });
     on({"ShockPhone", "ShockPhoneTime", "shockPhone", "shockPhoneTime"}, [] { Device::get().vibrate(); });
     on({"ApplicationExit", "applicationExit"}, [] { Device::get().quitRequested = true; });
     // There are no accounts to log in to.
@@ -77,14 +82,18 @@ bool Phone::has(const JavaObject& target) const {
 
 JavaValue Phone::call(const JavaCall& call) {
     if (const auto command = commands_.find(call.method); command != commands_.end()) command->second(call);
-    return ask(call.method);
+    return ask(call);
 }
 
-JavaValue Phone::ask(const std::string& method) const {
+JavaValue Phone::ask(const JavaCall& call) {
+    const std::string& method = call.method;
     if (method == "getChannel") return options_.channel;
     if (method == "getVerName") return Device::get().applicationVersion;
     if (method == "getPayList") return orders_.unfulfilled();
     if (method == "isAdReady" || method == "isPayReady") return true;
+    if (method == "GetIconCount") return promo_.iconCount();
+    if (method == "GetIconURL") return promo_.iconUrl(argument<int>(call, 0));
+    if (method == "nativeGetConfigString") return promo_.pushConfig();
     return JavaNull();
 }
 

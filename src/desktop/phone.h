@@ -9,6 +9,7 @@
 
 #include "desktop/analytics_file.h"
 #include "desktop/order_book.h"
+#include "desktop/promo_material.h"
 #include "desktop/sheets.h"
 #include "engine/io/java_bridge.h"
 
@@ -23,6 +24,8 @@ struct Product {
 
 struct PhoneOptions {
     std::string channel;
+    /// The studio's web server, from which the SDK's cross-promotion material comes; none without it.
+    std::string promoService;
     Sheets::PackageLoader loadPackage;
     /// An order of a pay id that it does not know fails.
     std::function<std::optional<Product>(int payId)> findProduct;
@@ -43,7 +46,7 @@ private:
     using Command = engine::Callback<const engine::JavaCall&>;
 
     /// The methods that have a result; null for any other.
-    engine::JavaValue ask(const std::string& method) const;
+    engine::JavaValue ask(const engine::JavaCall& call);
     /// Says what those methods do.
     void on(std::initializer_list<const char*> methods, const Command& command);
 
@@ -55,6 +58,7 @@ private:
     Sheets sheets_;
     OrderBook orders_;
     AnalyticsFile analytics_;
+    PromoMaterial promo_;
     std::map<std::string, Command> commands_;
 };
 

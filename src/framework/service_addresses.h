@@ -25,5 +25,7 @@ struct ServiceAddresses : engine::Service<ServiceAddresses> {
     std::string scoreService;
     /// Proves to the score service that a report comes from the game. It is never written to the log.
     std::string scoreSecret;
+    /// The studio's web server: its promotion of its other games.
+    std::string promoService;
     OutsideLinks links;
 };
