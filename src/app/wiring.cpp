@@ -10,12 +10,14 @@
 #include "match/balls/rotate_ball.h"
 #include "match/legacy/ball_indicators.h"
 #include "match/legacy/high_scores.h"
+#include "match/legacy/scene_aids.h"
 #include "match/main_script.h"
 #include "match/props/level_props.h"
 #include "match/table/table_model.h"
 #include "native/android_manager.h"
 #include "native/components/ga_init.h"
 #include "native/components/sdk_buttons.h"
+#include "native/components/test.h"
 #include "screens/gifts/capsule_mixer.h"
 
 namespace app {
@@ -47,6 +49,10 @@ void registerComponents() {
     types.add<FeedBack>("feedBack");
     types.add<MoreGame>("moreGame");
     types.add<VideoWait>("videoWait");
+
+    // Developer aids, which no scene that ships places
+    types.add<Test>("test");
+    types.add<match::Test2>("test2");
 }
 
 }  // namespace app

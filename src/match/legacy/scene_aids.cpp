@@ -3,10 +3,16 @@
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
 #include "match/measures.h"
 
 namespace match {
 using namespace engine;
+
+void Test2::start() {
+    if (!whiteBallPath_.empty()) whiteBall = &sceneObject(whiteBallPath_);
+    if (!targetBallPath_.empty()) targetBall = &sceneObject(targetBallPath_);
+}
 
 void Test2::update() {
     constexpr double kReach = 100;
