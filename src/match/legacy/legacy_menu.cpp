@@ -72,6 +72,7 @@ LegacyMenu::LegacyMenu(Table& table) : TablePart(table) {
     canvas_->fillParent();
     canvas_->at(kOkButton).onClick.add({&table.hand, &BallInHand::onClickPlaceCueOkBtn});
     panel_.emplace(table, canvas_->at<ui::Group>("AllParent/InGame/Panel"));
+    exitPanel_.emplace(canvas_->at<ui::Group>("ExitPanel"));
     menus_ = std::make_unique<MenuCanvas>(table, canvas_->at<ui::Group>("AllParent"));
 }
 

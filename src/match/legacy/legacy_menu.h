@@ -9,6 +9,7 @@
 #include "engine/ui/group.h"
 #include "match/legacy/in_game_panel.h"
 #include "match/table_part.h"
+#include "native/components/exit_panel.h"
 
 namespace match {
 
@@ -92,6 +93,7 @@ private:
 
     engine::Handle<engine::ui::Group> canvas_;
     std::optional<InGamePanel> panel_;
+    std::optional<ExitPanel> exitPanel_;
     std::unique_ptr<MenuCanvas> menus_;
     bool open_ = false;
     std::optional<std::string> screenToGoAfterMenuAnim;

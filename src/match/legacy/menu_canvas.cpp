@@ -1,6 +1,7 @@
 #include "match/legacy/menu_canvas.h"
 
 #include "engine/core/clock.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/package.h"
 #include "match/legacy/screens/console_screen.h"
 #include "match/legacy/screens/info_screens.h"
@@ -47,6 +48,10 @@ MenuCanvas::MenuCanvas(Table& table, ui::Group& parent)
     parent.at("InGame/PauseBtn").onClick.add({&table.flow, &MatchFlow::pauseGameFunction});
 }
 
+MenuCanvas::~MenuCanvas() {
+    if (promotion_) promotion_->destroy();
+}
+
 MenuScreen& MenuCanvas::screenNamed(const std::string& name) {
     if (const auto found = screens_.find(name); found != screens_.end()) return *found->second;
     ui::Group& view = build(*parent_, name, parent_->indexOf(parent_->at("GameName")));
@@ -58,7 +63,11 @@ void MenuCanvas::update() {
     constexpr double kNearlyOut = 0.95;
     const LegacyMenu& menu = table_.menu;
     menu.isOpen() ? showCurrentScreen() : dropScreens();
-    if (menu.isOpen()) fadeBackdrops();
+    if (menu.isOpen()) {
+        fadeBackdrops();
+        startPromotion();
+    }
+    showPromotion();
 
     const bool playing = menu.curScreen == LegacyMenu::kInGame;
     parent_->at("Shield").visible = menu.isOpen() && (!playing || menu.isLeavingScreen());
@@ -110,6 +119,35 @@ void MenuCanvas::fadeBackdrops() {
     if (!lounge_ && !inMatch) lounge_ = &build(*parent_, "Lounge", 0);
     if (lounge_) fade(*lounge_, !inMatch);
     fade(parent_->at("Dim"), inMatch && table_.menu.nextScreen() != LegacyMenu::kInGame);
+}
+
+/// A scene object of its own carries the icon bar and the push item, which live as long as the canvas.
+void MenuCanvas::startPromotion() {
+    if (promo_) return;
+    Node& node = Scene::get().root().addChild("CrossPromotion");
+    promotion_ = &node;
+    iconBar_ = &node.add<IconManager>(parent_->at<ui::Group>("IconBar"));
+    ui::Group& slot = parent_->at<ui::Group>("PushItem");
+    pushItem_ =
+        &node.add<PushItem>(slot.at("bind"), slot.at<ui::Image>("bind/image"), slot.at<ui::Image>("bind/video"));
+    pushItem_->setEnabled(false);
+    promo_.emplace(table_, *parent_);
+}
+
+/// With the main menu, they come and go as its cards do.
+void MenuCanvas::showPromotion() {
+    const LegacyMenu& menu = table_.menu;
+    const bool onMainMenu = menu.isOpen() && shown_ && shown_->view().name == LegacyMenu::kMainMenu;
+    const auto alpha = float(1 - menu.btnAnimValue);
+    for (const char* slot : {"IconBar", "PushItem"}) {
+        ui::Widget& widget = parent_->at(slot);
+        widget.visible = onMainMenu;
+        widget.alpha = alpha;
+        widget.touchable = onMainMenu && !menu.isLeavingScreen();
+    }
+    if (!iconBar_ || !pushItem_ || pushItem_->enabled() == onMainMenu) return;
+    pushItem_->setEnabled(onMainMenu);
+    onMainMenu ? iconBar_->OpenIcons() : iconBar_->CloseIcons();
 }
 
 /// The display has a pause button in the same place, but only while a human may strike.

@@ -15,6 +15,7 @@
 #include "modes/shared/wide_view.h"
 #include "modes/versus/versus_entry.h"
 #include "native/ads/ad_manager.h"
+#include "native/promo/icon_push_manager.h"
 #include "native/sdk_manager.h"
 #include "screens/achievements/achievement_ui.h"
 #include "screens/achievements/progress.h"
@@ -61,6 +62,8 @@ void LoginUI::OnUIComplete() {
     mainView->at("giftBtn").visible = SDKManager::IsAdReady("home_mfzs");
     RefreshMoney();
     showEffects();
+    IconPushManager::getInst().BindUI(&mainView->at<ui::Group>("promoList"), &mainView->at<ui::Group>("promoIcon1"),
+                                      &mainView->at<ui::Group>("promoIcon2"));
 
     if (user.guideStatus.at(0) == 0) {
         startFirstLevel();

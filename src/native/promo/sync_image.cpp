@@ -1,0 +1,79 @@
+#include "native/promo/sync_image.h"
+
+#include "engine/core/log.h"
+#include "engine/io/files.h"
+#include "engine/io/http.h"
+#include "engine/render/image_file.h"
+#include "engine/scene/scene.h"
+#include "native/promo/promo_files.h"
+
+using namespace engine;
+namespace {
+
+constexpr double kDownloadSeconds = 30;
+
+struct Stored : Service<Stored> {
+    Handle<SyncImage> instance;
+};
+
+}  // namespace
+
+SyncImage& SyncImage::Instance() {
+    Handle<SyncImage>& instance = Stored::get().instance;
+    if (!instance) {
+        Node& node = Scene::get().root().addChild("SyncImage");
+        node.keptAcrossScenes = true;
+        instance = &node.add<SyncImage>();
+        instance->Init();
+    }
+    return *instance;
+}
+
+bool SyncImage::Init() {
+    path = promo::imageCacheFolder();
+    std::error_code failure;
+    std::filesystem::create_directories(path, failure);
+    if (failure) logWarning("{}: cannot make the folder ({})", path.string(), failure.message());
+    return true;
+}
+
+void SyncImage::SetAsyncImage(const std::string& url, ui::Image& image) {
+    image.visible = false;
+    image.data = url;
+    startRoutine(load(url, &image));
+}
+
+/// A cache file that does not decode is fetched again, and replaced.
+Routine SyncImage::load(std::string url, Handle<ui::Image> image) {
+    const std::filesystem::path file = path / promo::cacheName(url);
+    std::shared_ptr<const Picture> picture;
+    if (const auto cached = readFile(file)) picture = promo::pictureOf(*cached);
+
+    if (!picture) {
+        if (!promo::isFetchable(url)) {
+            logWarning("download error  =>   {}", url);
+            co_return;
+        }
+        const HttpRequest request({.url = url, .timeout = kDownloadSeconds});
+        co_await request.finished();
+        if (!request.ok()) {
+            logWarning("download error  =>   {}", url);
+            co_return;
+        }
+        picture = promo::pictureOf(request.body());
+        if (!picture) {
+            logWarning("{} is not a picture", url);
+            co_return;
+        }
+        promo::saveCacheFile(file, encodePng(picture->texture->bitmap()));
+    }
+
+    if (!image || imageUrlOf(*image) != url) co_return;
+    image->setPicture(picture);
+    image->visible = true;
+}
+
+std::string imageUrlOf(const ui::Widget& image) {
+    const auto* url = std::any_cast<std::string>(&image.data);
+    return url ? *url : std::string();
+}
