@@ -2,6 +2,7 @@
 #include "app/native_wiring.h"
 #include "engine/audio/audio.h"
 #include "engine/core/strings.h"
+#include "engine/io/http.h"
 #include "engine/ui/stage.h"
 #include "framework/player_fixture.h"
 #include "framework/resources/ui_package_loader.h"
@@ -10,6 +11,7 @@
 #include "native/areas/tj_manager.h"
 #include "native/sdk_manager.h"
 #include "playtest/widgets.h"
+#include "support/loopback_server.h"
 
 namespace {
 using namespace engine;
@@ -156,6 +158,36 @@ TEST_F(DesktopPhone, AnalyticsAreAppendedToAFile) {
     EXPECT_THAT(words(readFile(dataFolder() / "analytics.jsonl").value()),
                 ElementsAre(R"({"time":1000,"method":"TJCustomEvent","arguments":["ad_video_show","pause"]})",
                             R"({"time":1000,"method":"TJCustomEvent","arguments":["Level_pvp",{"pvp_Win":"0"}]})"));
+}
+
+TEST_F(DesktopPhone, ThePromotionIsFetchedOnceAtStartAndIsThereOnceItHasCome) {
+    const LoopbackServer server([](const LoopbackServer::Request& request) {
+        if (request.path == "/sdk/icons.txt")
+            return LoopbackServer::Reply{"https://a/1.png\r\n\n  https://a/2.png  \n"};
+        if (request.path == "/sdk/push.xml") return LoopbackServer::Reply{"<root/>"};
+        return LoopbackServer::Reply{.status = 404};
+    });
+    const JavaObject bridge = JavaObject::ofClass("com.orvanta.game.AndroidBridge");
+    const auto config = [&] { return bridge.call<std::string>("nativeGetConfigString"); };
+    app::connectNativeServices("common", server.url());
+    EXPECT_EQ(AndroidManager::GetIconCount(), 0) << "nothing is waited for";
+    EXPECT_EQ(config(), "");
+
+    frame();
+    Http::get().waitUntilIdle();
+    for (int again = 0; again < 3; ++again) {
+        EXPECT_EQ(AndroidManager::GetIconCount(), 2);
+        EXPECT_EQ(AndroidManager::GetIconURL(1), "https://a/2.png");
+        EXPECT_EQ(AndroidManager::GetIconURL(2), "");
+        EXPECT_EQ(config(), "<root/>");
+    }
+    EXPECT_EQ(server.received().size(), 2);
+
+    app::connectNativeServices("common", "http://127.0.0.1:1");
+    frame();
+    Http::get().waitUntilIdle();
+    EXPECT_EQ(AndroidManager::GetIconCount(), 0);
+    EXPECT_EQ(config(), "");
 }
 
 }  // namespace

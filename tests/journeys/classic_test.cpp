@@ -4,6 +4,7 @@
 #include "engine/io/links.h"
 #include "engine/io/prefs.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/template.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/stage.h"
 #include "framework/player/user_data.h"
@@ -426,6 +427,18 @@ TEST_F(Classic, OnlyWebAndStoreLinksHaveButtonsAndTheGameIsRatedOnce) {
 
     visit();
     EXPECT_FALSE(widget(kCanvas + "RateGameMsg/BG/Box/RateBtn"));
+}
+
+TEST_F(Classic, TheAimingAidNamesWhatTheTargetBallWouldRunInto) {
+    begin(GAME_MODE::PRACTICE);
+    arrange({{0, {0, -13}}, {1, {0, 0}}, {7, {0, 12}}});
+    std::vector<std::string> lines;
+    Log::get().onLine.add([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    const Element aid = Element::parse(R"(<test2 whiteBall="cueBall" targetBall="ballsParent/pool/1"/>)", "aid");
+    Scene::get().root().addChild("aid").attach(ComponentTypes::get().make(aid, builtInResources()));
+    player->frame();
+    Log::get().onLine.clear();
+    EXPECT_THAT(lines, Contains("7"));
 }
 
 }  // namespace
