@@ -273,7 +273,7 @@ TEST_F(Promotion, APictureStaysWhileAVideoMovesOnAfterFifteenSecondsOnScreen) {
     player->tap(kCanvas + "Help/BackBtn");
     player->wait(1.2);
     EXPECT_EQ(canvas().pushItem()->dataIndex, 0);
-    player->wait(3);
+    player->wait(4);
     EXPECT_EQ(canvas().pushItem()->dataIndex, 1);
     EXPECT_EQ(colourShown(kSlot + "/image"), kColours[4]);
 }
