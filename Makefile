@@ -3,7 +3,7 @@ PRESET ?= release
 FOLDER := $(if $(filter release,$(PRESET)),build,build/$(PRESET))
 SOURCES = $(shell find src tools tests -name '*.cpp' -o -name '*.h')
 
-.PHONY: play test build bench format check-format configure packages
+.PHONY: play test build bench format check-format tidy configure packages
 
 play: configure
 	cmake --build --preset $(PRESET) --target cuebright content
@@ -23,6 +23,11 @@ format: packages
 
 check-format: packages
 	@clang-format --dry-run --Werror $(SOURCES)
+
+# The checks that .clang-tidy names, over every source that the build compiles.
+tidy: build
+	@run-clang-tidy-19 -p $(FOLDER) -quiet -extra-arg=-Wno-unknown-warning-option -j $(shell nproc) \
+		'$(CURDIR)/(src|tools|tests)/' > $(FOLDER)/tidy.log 2>&1 || { grep -E -A3 '(warning|error):' $(FOLDER)/tidy.log; exit 1; }
 
 configure: packages
 	@test -f $(FOLDER)/build.ninja || cmake --preset $(PRESET)

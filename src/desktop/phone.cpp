@@ -27,7 +27,7 @@ void copyPackagedFile(const JavaCall& call) {
     writeFile(argument<std::string>(call, 1), *bytes);
 }
 
-Action answer(std::string object, std::string method, std::string text) {
+Action answer(const std::string& object, const std::string& method, const std::string& text) {
     return [=] { JavaBridge::get().send(object, method, text); };
 }
 

@@ -117,7 +117,7 @@ private:
     template <class Result, class... Arguments>
     static Result ask(const char* method, Result whileUnbound, const Arguments&... arguments) {
         const auto& activity = get().m_curActivity;
-        return activity ? activity->call<Result>(method, arguments...) : whileUnbound;
+        return activity ? activity->call<Result>(method, arguments...) : std::move(whileUnbound);
     }
 
     std::optional<engine::JavaObject> m_curActivity;

@@ -1,5 +1,7 @@
 #include "native/answers.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 
@@ -12,7 +14,7 @@ std::string AnswerFields::GetValue(std::string_view key) const {
 
 std::string AnswerFields::ToString() const {
     std::vector<std::string> entries;
-    for (const auto& [key, value] : mDict) entries.push_back(key + ": " + value);
+    for (const auto& [key, value] : mDict) entries.push_back(fmt::format("{}: {}", key, value));
     return "{" + engine::join(entries, ", ") + "}";
 }
 

@@ -21,7 +21,7 @@ bool channelIsAdFree() {
 
 bool SDKManager::IsAdReady(Text adType) { return channelIsAdFree() || ADManager::Instance()->IsAdReady(adType); }
 
-void SDKManager::ShowVideo(Text adType, engine::Callback<bool> callback) {
+void SDKManager::ShowVideo(Text adType, const engine::Callback<bool>& callback) {
     if (channelIsAdFree()) return callback(true);
     if (!ADManager::Instance()->IsAdReady(adType)) return callback(false);
     ADManager::Instance()->OpenAd(adType,

@@ -16,7 +16,7 @@ public:
     static bool IsAdReady(const std::string& adType);
     /// Calls back once with whether the video was watched: at once on the channels without ads or when none is ready,
     /// else when the SDK answers. The screen may have closed by then, so it must not own a callback that pays.
-    static void ShowVideo(const std::string& adType, engine::Callback<bool> callback);
+    static void ShowVideo(const std::string& adType, const engine::Callback<bool>& callback);
     static void ShowInterstitial(const std::string& adType);
 
     static void ShowBanner();

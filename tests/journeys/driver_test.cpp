@@ -94,7 +94,7 @@ TEST_F(Driving, TimeIsVirtualAndStandsStillForTheNetwork) {
     const auto before = Clock::get().unixTime();
     ask("wait 90");
     ask("days 2");
-    EXPECT_EQ(Clock::get().unixTime(), before + 90 + 2 * 86'400);
+    EXPECT_EQ(Clock::get().unixTime(), before + 90 + 2 * std::int64_t{86'400});
 
     const LoopbackServer server([](const auto&) { return LoopbackServer::Reply{"hello"}; });
     for (const bool reachable : {false, true}) {

@@ -40,7 +40,7 @@ TEST_F(Gifts, FiveADayBringWhatTheyAnnounce) {
     EXPECT_EQ(belongings(), expected);
     EXPECT_EQ(user().adGiftCount, 0);
 
-    launch({.now = std::time(nullptr) + 24 * 3600});
+    launch({.now = std::time(nullptr) + std::time_t{24} * 3600});
     player->wait(0.5);
     if (topScreen() == "DisposableUI") press("DisposableUI/mainView/close");
     press("LoginUI/giftBtn");

@@ -6,7 +6,7 @@ namespace {
 using namespace KV::Scripts::module::Game;
 using testing::Contains;
 
-constexpr std::int64_t kDay = 24 * 3600, kFirstNoon = 20'000 * kDay + kDay / 2;
+constexpr std::int64_t kDay = std::int64_t{24} * 3600, kFirstNoon = 20'000 * kDay + kDay / 2;
 constexpr const char* kVideoGold = "1|200";
 
 struct SignIn : RewardsJourney {

@@ -11,7 +11,6 @@ namespace {
 using namespace engine;
 using namespace KV::Scripts::module::Game;
 using playtest::openScreenNames;
-using playtest::table;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;

@@ -66,7 +66,7 @@ struct Play {
 
     /// Runs up to the grant, and returns the seconds that each frame took.
     std::vector<double> finish() {
-        constexpr size_t kMostFrames = 20 * playtest::Driver::kFramesPerSecond;
+        constexpr size_t kMostFrames = size_t{20} * playtest::Driver::kFramesPerSecond;
         const std::string before = holdings();
         std::vector<double> frames;
         while (holdings() == before) {

@@ -16,7 +16,7 @@ namespace {
 using Faults = std::vector<std::string>;
 
 void note(Faults& faults, const std::string& where, const Faults& found) {
-    for (const std::string& fault : found) faults.push_back(where + ": " + fault);
+    for (const std::string& fault : found) faults.push_back(fmt::format("{}: {}", where, fault));
 }
 
 /// The bed holds the ball up at a ball's height, no cushion holds it, and none stands between it and the table's

@@ -12,7 +12,7 @@ namespace playtest {
 using namespace engine;
 namespace {
 
-constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+constexpr std::int64_t kSecondsPerDay = std::int64_t{24} * 60 * 60;
 
 }  // namespace
 

@@ -128,7 +128,8 @@ void collect(const std::string& path, const Widget& widget, bool fadedOut, Searc
     if (tappable || (!fadedOut && !pixelsInView(widget).empty())) {
         into.push_back({path, widget.text(), pixelsOf(widget), tappable});
     }
-    for (const auto& [name, child] : childrenOf(widget)) collect(path + "/" + name, *child, fadedOut, search, into);
+    for (const auto& [name, child] : childrenOf(widget))
+        collect(fmt::format("{}/{}", path, name), *child, fadedOut, search, into);
 }
 
 }  // namespace

@@ -95,9 +95,9 @@ public:
     using Listener = Callback<Args...>;
 
     /// Adding a listener that is already there moves it to the end.
-    void add(Listener listener) {
+    void add(const Listener& listener) {
         remove(listener);
-        listeners_.push_back(std::move(listener));
+        listeners_.push_back(listener);
     }
     void remove(const Listener& listener) {
         std::erase_if(listeners_, [&](const Listener& each) { return !each || each == listener; });

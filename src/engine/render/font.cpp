@@ -87,7 +87,7 @@ Coverage Font::rasterise(GlyphId glyph, float pixelsPerEm) {
     const FT_Bitmap& bitmap = face->glyph->bitmap;
     Coverage shape{{face->glyph->bitmap_left, -face->glyph->bitmap_top}, {bitmap.width, bitmap.rows}};
     for (int y = 0; y < shape.size.y; ++y) {
-        const std::uint8_t* row = bitmap.buffer + y * bitmap.pitch;
+        const std::uint8_t* row = bitmap.buffer + std::ptrdiff_t(y) * bitmap.pitch;
         shape.values.insert(shape.values.end(), row, row + shape.size.x);
     }
     return shape;

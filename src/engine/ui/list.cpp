@@ -108,7 +108,8 @@ void List::arrange() {
         const int childIndex = modulo(slot, cells);
         Widget& child = *children()[childIndex];
         const int lane = modulo(slot, grid_.lanes);
-        const double distance = double((slot - lane) / grid_.lanes) * grid_.pitch[along] - scrollPosition();
+        const int line = (slot - lane) / grid_.lanes;
+        const double distance = line * grid_.pitch[along] - scrollPosition();
         child.position = grid_.origin;
         child.position[along] += float(distance);
         child.position[1 - along] += float(lane) * grid_.pitch[1 - along];
@@ -177,7 +178,8 @@ void List::scrollTo(int index, bool animated, bool first) {
     if (count_ == 0) return;
     const int along = axis();
     const double pitch = grid_.pitch[along];
-    double start = std::clamp(index, 0, count_ - 1) / grid_.lanes * pitch;
+    const int line = std::clamp(index, 0, count_ - 1) / grid_.lanes;
+    double start = line * pitch;
     if (looping_) start += std::floor(scrollPosition() / (grid_.lines * pitch)) * grid_.lines * pitch;
     const double slack = first || paged_ ? 0 : size()[along] - 2 * padding_[along] - (pitch - gap_[along]);
     setScrollPosition(std::clamp(scrollPosition(), start - std::max(slack, 0.0), start), animated);

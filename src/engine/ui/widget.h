@@ -74,6 +74,7 @@ public:
 
     /// What a text shows, or a group's child "title"; other widgets have none.
     virtual std::string text() const { return {}; }
+    // By value, since those that have a text keep it. NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void setText(std::string) {}
 
     Group* parent() const { return parent_; }

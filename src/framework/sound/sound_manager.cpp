@@ -106,7 +106,7 @@ SoundManager::Clip SoundManager::GetEffectClip(const std::string& name) {
     return effect ? effect->clip : nullptr;
 }
 
-Action SoundManager::ButtonSound(Clip clip) {
+Action SoundManager::ButtonSound(const Clip& clip) {
     return {this, [this, clip] { made(m_buttonSource).playOneShot(clip); }};
 }
 

@@ -51,7 +51,7 @@ public:
     /// The effect of that name, for playing on another source. A missing one is logged, and null.
     Clip GetEffectClip(const std::string& name);
     /// What to give a button as its `sound`. It plays at full volume, whatever the last effect asked for.
-    engine::Action ButtonSound(Clip clip);
+    engine::Action ButtonSound(const Clip& clip);
 
 private:
     void start() override;

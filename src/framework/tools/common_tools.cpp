@@ -44,7 +44,9 @@ Vec2 CommonTools::GetNativeAdSize() {
 Vec2 CommonTools::GetNativeAdPos(double ratio) {
     const PixelSize screen = Device::get().screenSize;
     const PixelSize size = GetNativeAdSize();
-    return Vec2((screen.x - size.x) / 2, int(screen.y - screen.y / 10 * ratio - size.y));
+    // Whole pixels, as the SDK places views.
+    const int tenth = screen.y / 10;
+    return Vec2((screen.x - size.x) / 2, int(screen.y - tenth * ratio - size.y));
 }
 
 std::array<int, 4> CommonTools::GetNativeAdPosAndSize() {

@@ -14,7 +14,9 @@ std::string MathUtil::GetFormatNum(int num) {
 
     if (num < kLeastInUnits) return std::to_string(num);
     if (num >= kLeastWithoutDecimals) return fmt::format("{}万", num / kUnit);
-    return fmt::format("{:g}万", (num / kHundredth) / 100.0);
+    // Cut, not rounded, to two decimals.
+    const int hundredths = num / kHundredth;
+    return fmt::format("{:g}万", hundredths / 100.0);
 }
 
 int MathUtil::randomArrayByValue(const std::vector<int>& values, const std::vector<int>& weights) {

@@ -47,7 +47,7 @@ std::optional<fs::path> Resource::file() const {
     if (listed.is_absolute() || path.find(':') != path.npos || path.find('\0') != path.npos) return std::nullopt;
     if (std::ranges::count(listed, "..") > 0) return std::nullopt;
 
-    const fs::path place = listed.lexically_normal();
+    fs::path place = listed.lexically_normal();
     if (!place.has_filename() || place == ".") return std::nullopt;
     if (*place.begin() == kVersionFolder || *place.begin() == kStagingFolder) return std::nullopt;
     // A folder named like a bundle would hide the packaged one.

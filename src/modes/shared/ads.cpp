@@ -8,7 +8,7 @@
 
 namespace KV::Scripts::module::Game {
 
-void offerVideo(const std::string& placement, engine::Action onWatched) {
+void offerVideo(const std::string& placement, const engine::Action& onWatched) {
     SDKManager::ShowVideo(placement,
                           [onWatched](bool watched) { watched ? onWatched() : void(openScreen<TipsUI>("")); });
 }

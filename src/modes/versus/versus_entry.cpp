@@ -38,7 +38,7 @@ void IntoPVP(mainScript& main, const Handle<BaseSprite>& opener) {
 
 }  // namespace
 
-void enterVersus(mainScript& main, Handle<BaseSprite> opener, bool fromHome) {
+void enterVersus(mainScript& main, const Handle<BaseSprite>& opener, bool fromHome) {
     if (Presentation::get().screen) return;
     const Action startMatch(&main, [&main, opener] { IntoPVP(main, opener); });
     UserData::GetInstance().CheckEquipBeforeEnterLevel([startMatch, fromHome] {

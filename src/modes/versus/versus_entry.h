@@ -10,6 +10,6 @@ namespace KV::Scripts::module::Game {
 /// `opener`, if there is one. Asking again while the opponent is being presented does nothing. From the home screen,
 /// once the cue has been seen to, the player's level goes to the log as a trace at error level, where the analytics
 /// count it.
-void enterVersus(mainScript& main, engine::Handle<BaseSprite> opener, bool fromHome = false);
+void enterVersus(mainScript& main, const engine::Handle<BaseSprite>& opener, bool fromHome = false);
 
 }  // namespace KV::Scripts::module::Game

@@ -8,7 +8,7 @@ std::optional<ADParam> ADParam::parse(std::string_view answer) {
     engine::JavaMap fields;
     for (size_t i = 0; i < std::min(parts.size(), std::size(kKeys)); ++i) fields.emplace_back(kKeys[i], parts[i]);
 
-    const ADParam param(std::move(fields));
+    ADParam param(std::move(fields));
     const std::string result = param.resultWord();
     if (result.empty() || result == "true" || result == "false") return param;
     return std::nullopt;

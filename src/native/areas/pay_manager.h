@@ -108,12 +108,12 @@ public:
 
     /// With the answer's data and code. Only the latest order's is kept.
     using PayCallback = engine::Callback<Text, int>;
-    void OrderPay(int payId, PayCallback done) { awaiting(done).OrderPay(payId); }
-    void OrderPay(int payId, Text userData, PayCallback done) { awaiting(done).OrderPay(payId, userData); }
-    void OrderPay(int payId, int price, Text userData, PayCallback done) {
+    void OrderPay(int payId, const PayCallback& done) { awaiting(done).OrderPay(payId); }
+    void OrderPay(int payId, Text userData, const PayCallback& done) { awaiting(done).OrderPay(payId, userData); }
+    void OrderPay(int payId, int price, Text userData, const PayCallback& done) {
         awaiting(done).OrderPay(payId, price, userData);
     }
-    void OrderPayWithType(int payId, int price, int payType, Text userData, PayCallback done) {
+    void OrderPayWithType(int payId, int price, int payType, Text userData, const PayCallback& done) {
         awaiting(done).OrderPayWithType(payId, price, payType, userData);
     }
 

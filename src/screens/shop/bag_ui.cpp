@@ -62,7 +62,7 @@ void BagUI::ShowListItem(const Cues& cues, int row, ui::Group& cell) {
     cell.onClick.clear();
     if (last) return cell.onClick.add({this, &BagUI::OpenShop});
 
-    const Handle<EquipData> cue = cues[row];
+    const Handle<EquipData>& cue = cues[row];
     showCue(cell, cue->Config, cue->Energy);
     showUse(cell, *cue);
     cell.at("useBtn").onClick.set([cue] { OnUse(*cue); });

@@ -19,7 +19,7 @@ void CueListScreen::dispose() {
     MoneyScreen::dispose();
 }
 
-void CueListScreen::openInStages(Action fillLastList) {
+void CueListScreen::openInStages(const Action& fillLastList) {
     setUpCurrencyBars();
     mainView->at("backBtn").onClick.add({this, &CueListScreen::HideUI});
 

@@ -18,7 +18,7 @@ public:
 protected:
     /// For the ready handler of a screen built hidden: it shows on the next tick, and a little later `fillLastList`
     /// runs and the cover "mask" over that list goes.
-    void openInStages(engine::Action fillLastList);
+    void openInStages(const engine::Action& fillLastList);
     /// Fills all of a cue's cell but its button.
     void showCue(engine::ui::Group& cell, const CSV::EquipmentCSV& cue, int matchesLeft);
     void disposeModels() { _renderImages.clear(); }

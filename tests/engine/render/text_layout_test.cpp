@@ -79,7 +79,7 @@ TEST_F(Text, ObeysColourTagsOnlyAsMarkup) {
 
 TEST_F(Text, ShowsOneMarkForWhatItCannotRead) {
     for (const std::string odd : {"\xFF", "\x80", "\xE4\xB8", "\xC0\x8A", "\U0010FFFF"}) {
-        EXPECT_EQ(quadsOf({odd + "a" + odd, {}}).size(), 3);
+        EXPECT_EQ(quadsOf({odd + ("a" + odd), {}}).size(), 3);
     }
 }
 

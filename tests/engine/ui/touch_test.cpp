@@ -14,7 +14,7 @@ class Touches : public UiTest {
 protected:
     Touches() { run(ClickGuard::kInterval); }
 
-    Callback<TouchEvent&> note(std::string word) {
+    Callback<TouchEvent&> note(const std::string& word) {
         return [this, word] { heard_ += word + " "; };
     }
     /// What has been noted since the last look.

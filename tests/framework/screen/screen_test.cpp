@@ -25,7 +25,7 @@ namespace {
 class Sheet : public BaseSprite {
 public:
     explicit Sheet(
-        std::function<void(Sheet&)> ready = [](Sheet&) {}, ScreenOptions options = {}) {
+        const std::function<void(Sheet&)>& ready = [](Sheet&) {}, ScreenOptions options = {}) {
         createUIAsync(
             "Fixture", "Sheet", [=, this] { ready(*this); }, options);
     }
