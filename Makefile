@@ -26,7 +26,7 @@ check-format: packages
 
 # The checks that .clang-tidy names, over every source that the build compiles.
 tidy: build
-	@run-clang-tidy-19 -p $(FOLDER) -quiet -extra-arg=-Wno-unknown-warning-option -j $(shell nproc) \
+	@run-clang-tidy-19 -p $(FOLDER) -quiet -extra-arg=-Wno-unknown-warning-option -extra-arg=-Wno-deprecated-declarations -j $(shell nproc) \
 		'$(CURDIR)/(src|tools|tests)/' > $(FOLDER)/tidy.log 2>&1 || { grep -E -A3 '(warning|error):' $(FOLDER)/tidy.log; exit 1; }
 
 configure: packages

@@ -5,9 +5,9 @@ EventArg* EventDispatcher::find(const std::string& name) {
     return entry == eventArgs.end() ? nullptr : &*entry;
 }
 
-void EventDispatcher::AddEventListener(const std::string& name, Event_CallBack listener) {
+void EventDispatcher::AddEventListener(const std::string& name, const Event_CallBack& listener) {
     if (!find(name)) eventArgs.push_back({name});
-    find(name)->CallBack.add(std::move(listener));
+    find(name)->CallBack.add(listener);
 }
 
 void EventDispatcher::RemoveEventListener(const std::string& name, const Event_CallBack& listener) {

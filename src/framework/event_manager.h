@@ -24,7 +24,7 @@ struct EventArg {
 class EventDispatcher {
 public:
     /// Adding a listener again moves it to the end.
-    void AddEventListener(const std::string& name, Event_CallBack listener);
+    void AddEventListener(const std::string& name, const Event_CallBack& listener);
     void RemoveEventListener(const std::string& name, const Event_CallBack& listener);
     /// A listener's failure ends the dispatch and reaches the caller.
     void DispatchEvent(const std::string& name, const EventData& data = {});

@@ -69,7 +69,7 @@ protected:
     ~Promotion() override { release.set_value(); }
 
     /// The server's icons, by the names of its pictures.
-    void offerIcons(std::vector<std::string> names) {
+    void offerIcons(const std::vector<std::string>& names) {
         std::string list;
         for (const std::string& name : names)
             list += (name.find("://") == name.npos ? server.url("/" + name) : name) + "\n";
@@ -86,7 +86,7 @@ protected:
     }
 
     /// The player has been here before, unless the run is the first.
-    void start(int earlierStarts = 0, std::string address = "") {
+    void start(int earlierStarts = 0, const std::string& address = "") {
         playtest::DriverOptions options{.settings = {.promoService = address.empty() ? server.url() : address}};
         if (earlierStarts > 0) options.prefs["startupCounter"] = earlierStarts;
         launchAtHome(std::move(options));

@@ -103,7 +103,7 @@ public:
         std::erase_if(listeners_, [&](const Listener& each) { return !each || each == listener; });
     }
     /// Makes this the only listener.
-    void set(Listener listener) { listeners_.assign(1, std::move(listener)); }
+    void set(const Listener& listener) { listeners_.assign(1, listener); }
     void clear() { listeners_.clear(); }
     bool empty() const {
         return std::none_of(listeners_.begin(), listeners_.end(), [](const Listener& each) { return bool(each); });

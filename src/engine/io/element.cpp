@@ -52,7 +52,7 @@ private:
 
 void write(const Element& element, pugi::xml_node parent) {
     pugi::xml_node node = parent.append_child(element.tag.c_str());
-    node.append_attribute(kSourceAttribute.data()) = element.source.c_str();
+    node.append_attribute(std::string(kSourceAttribute).c_str()) = element.source.c_str();
     for (const auto& attribute : element.attributes) {
         node.append_attribute(attribute.name.c_str()) = attribute.value.c_str();
     }
@@ -157,6 +157,7 @@ std::optional<Color> parseColor(std::string_view text) {
     Color color = kWhite;
     for (int channel = 0; !text.empty(); ++channel, text.remove_prefix(digits)) {
         unsigned value = 0;
+        // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): from_chars reads a range, not up to a null.
         if (std::from_chars(text.data(), text.data() + digits, value, 16).ptr != text.data() + digits) return {};
         color[channel] = float(value) / (digits == 2 ? 255.0f : 15.0f);
     }

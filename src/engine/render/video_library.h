@@ -27,6 +27,7 @@ namespace engine::video {
 
 /// The functions that the player calls, by their own names.
 struct Library {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): a declaration, which parentheses would spoil.
 #define CUEBRIGHT_VIDEO_POINTER(library, function) decltype(&::function) function = nullptr;
     CUEBRIGHT_VIDEO_FUNCTIONS(CUEBRIGHT_VIDEO_POINTER)
 #undef CUEBRIGHT_VIDEO_POINTER

@@ -118,7 +118,8 @@ fs::path PushItem::SaveVideoCache(const std::string& url, std::string_view bytes
         logError("SaveVideoCache:data length is 0");
         return {};
     }
-    const fs::path file = videoCacheOf(url), draft = fs::path(file).concat(".part");
+    fs::path file = videoCacheOf(url);
+    const fs::path draft = fs::path(file).concat(".part");
     if (!promo::saveCacheFile(draft, bytes)) return {};
     std::error_code failure;
     if (!VideoPlayer().open(draft)) {

@@ -79,7 +79,10 @@ TEST_F(Text, ObeysColourTagsOnlyAsMarkup) {
 
 TEST_F(Text, ShowsOneMarkForWhatItCannotRead) {
     for (const std::string odd : {"\xFF", "\x80", "\xE4\xB8", "\xC0\x8A", "\U0010FFFF"}) {
-        EXPECT_EQ(quadsOf({odd + ("a" + odd), {}}).size(), 3);
+        std::string line = odd;
+        line += 'a';
+        line += odd;
+        EXPECT_EQ(quadsOf({line, {}}).size(), 3);
     }
 }
 

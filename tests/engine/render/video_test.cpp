@@ -9,10 +9,11 @@
 namespace engine {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 constexpr double kVideoSeconds = 2;
 
 struct Video : testing::Test, TestEngine {
+    static constexpr double kFrame = 1.0 / 60;
+
     Video() {
         Log::get().onLine.add([this](LogLevel, std::string_view line) { (log += line) += '\n'; });
     }
