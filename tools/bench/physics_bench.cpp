@@ -44,19 +44,20 @@ void physicsStep(benchmark::State& state) {
 }
 BENCHMARK(physicsStep)->Unit(benchmark::kMicrosecond);
 
+/// A cast among the sixteen balls; with the argument 1, among the cushions too, as the guide casts.
 void sphereCast(benchmark::State& state) {
     TestEngine game;
     layTable();
     std::vector<Vec3> directions;
     for (int yaw = 0; yaw < 360; ++yaw) directions.push_back(directionOfYaw(yaw));
-    const LayerMask layers = kDefaultLayer | layerNamed("tableColLayer");
+    const LayerMask layers = state.range() ? kDefaultLayer | layerNamed("tableColLayer") : kDefaultLayer;
     size_t next = 0;
     for (auto _ : state) {
         const Vec3& direction = directions[next++ % directions.size()];
         benchmark::DoNotOptimize(Physics::get().sphereCast({0, kBallHeight, -10}, kBallRadius, direction, 100, layers));
     }
 }
-BENCHMARK(sphereCast)->Unit(benchmark::kMicrosecond);
+BENCHMARK(sphereCast)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void buildTable(benchmark::State& state) {
     TestEngine game;

@@ -22,12 +22,23 @@ std::optional<Hit> Physics::sphereCast(const Vec3& origin, double radius, const 
                std::abs(high.x - low.x) + std::abs(high.y - low.y) + 2 * radius;
     };
 
+    // Nor can what lies wholly behind the start, or beyond the nearest touch found so far, be touched first.
+    const double start = glm::dot(heading, origin);
+    const auto outOfReach = [&](const Bounds& bounds, double reach) {
+        const Vec3 low = heading * bounds.low, high = heading * bounds.high;
+        const Vec3 nearest = glm::min(low, high), farthest = glm::max(low, high);
+        const double from = nearest.x + nearest.y + nearest.z - start,
+                     to = farthest.x + farthest.y + farthest.z - start;
+        return to < -radius || from > reach + radius;
+    };
+
     Collider* nearest = nullptr;
     double reach = maxDistance;
     for (const auto& [layer, members] : layers_) {
         if (!(layer & layers)) continue;
         for (Collider* collider : members) {
-            if (besideLine(collider->bounds())) continue;
+            const Bounds& bounds = collider->bounds();
+            if (besideLine(bounds) || outOfReach(bounds, reach)) continue;
             const std::optional<double> distance = collider->volume().timeOfTouch(origin, radius, heading, reach);
             if (!distance || *distance == 0) continue;
             nearest = collider;

@@ -73,6 +73,8 @@ void Stepper::Pair::push(const Vec3& normal, double speed) const {
 void Stepper::step() {
     double left = Clock::kFixedStep;
     sortColliders();
+    // Obstacles move only between steps, by the game's hand; within a step only bodies do.
+    noticeMovedObstacles();
     applyForces();
     findPairs(left);
     if (supportRestingBodies()) findPairs(left);
@@ -105,7 +107,8 @@ void Stepper::sortColliders() {
         }
     }
     neighbourhoods_.assign(bodies_.size(), {});
-    obstacleBounds_.resize(obstacles_.size());
+    obstacleBounds_.clear();
+    for (const Collider* obstacle : obstacles_) obstacleBounds_.push_back(obstacle->bounds());
 }
 
 void Stepper::applyForces() {
@@ -139,7 +142,6 @@ const std::vector<size_t>& Stepper::obstaclesNear(size_t body, const Bounds& pat
 void Stepper::findPairs(double time) {
     pairs_.clear();
     paths_.clear();
-    noticeMovedObstacles();
 
     for (const Party& own : bodies_) {
         const Bounds path = own.collider->bounds().swept(own.body->velocity_ * time, kTouching);
