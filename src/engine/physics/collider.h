@@ -46,7 +46,7 @@ protected:
 
     void onEnable() override;
     void onDisable() override;
-    void onMoved() override { stale_ = true; }
+    void onMoved() override { stale_ = moved_ = true; }
 
 private:
     friend class Stepper;
@@ -58,6 +58,8 @@ private:
 
     LayerMask layer_ = 0;
     mutable bool stale_ = true;
+    /// Since the stepper last looked.
+    bool moved_ = true;
     mutable Bounds bounds_;
     mutable Volume volume_;
     bool aheadOfNode_ = false;

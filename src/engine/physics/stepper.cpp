@@ -121,7 +121,7 @@ void Stepper::applyForces() {
 
 void Stepper::noticeMovedObstacles() {
     for (size_t i = 0; i < obstacles_.size(); ++i) {
-        if (obstacleBounds_[i] == obstacles_[i]->bounds()) continue;
+        if (!std::exchange(obstacles_[i]->moved_, false) || obstacleBounds_[i] == obstacles_[i]->bounds()) continue;
         obstacleBounds_[i] = obstacles_[i]->bounds();
         for (Neighbourhood& neighbourhood : neighbourhoods_) neighbourhood.region.reset();
     }
