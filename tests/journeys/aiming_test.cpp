@@ -6,6 +6,7 @@
 #include "engine/ui/list.h"
 #include "framework/event_manager.h"
 #include "journeys/table_journey.h"
+#include "match/table/rail_path.h"
 
 using namespace engine;
 using testing::HasSubstr;
@@ -172,16 +173,49 @@ TEST_F(Aiming, TheGuideWarnsOfABallThatMayNotBePlayed) {
 
 TEST_F(Aiming, NoControlCoversTheClothOnAnyScreen) {
     begin(GAME_MODE::EIGHT_BALL, MODE_TYPE::SINGLE_PLAYER);
-    for (const bool inHand : {true, false}) {
-        for (const int width : {960, 1280, 1680}) {
-            Device::get().screenSize = {width, 720};
-            player->frame();
-            const Rect cloth{pixelOf(13, 26), pixelOf(-13, -26) - pixelOf(13, 26)};
-            for (const auto& each : playtest::visibleWidgets()) {
-                EXPECT_TRUE(!each.tappable || each.rect.intersect(cloth).empty()) << each.path << " at " << width;
-            }
+    const auto expectClear = [&](int width, const std::function<bool(const playtest::WidgetInfo&)>& counts) {
+        Device::get().screenSize = {width, 720};
+        player->frame();
+        std::vector<Rect> played{{pixelOf(13, 26), pixelOf(-13, -26) - pixelOf(13, 26)}};
+        for (const Vec3& pocket : table().furniture.holesTriggerPos) {
+            const Vec2 rim(glm::length(pixelOf(pocket.x, pocket.z + match::kHoleRadius) - pixelOf(pocket.x, pocket.z)));
+            played.push_back({pixelOf(pocket.x, pocket.z) - rim, 2.0f * rim});
         }
+        for (const auto& each : playtest::visibleWidgets()) {
+            if (!counts(each)) continue;
+            for (const Rect& part : played)
+                EXPECT_TRUE(each.rect.intersect(part).empty()) << each.path << " at " << width;
+        }
+    };
+    for (const bool inHand : {true, false}) {
+        for (const int width : {960, 1280, 1680}) expectClear(width, [](const auto& each) { return each.tappable; });
         if (inHand) player->tap(kOk);
+    }
+}
+
+TEST_F(Aiming, TheSideColumnsKeepBesideTheTableOnAnyScreen) {
+    constexpr float kUnitsPerPixel = 1080.0f / 720, kMostGap = 50;
+    begin(GAME_MODE::EIGHT_BALL, MODE_TYPE::SINGLE_PLAYER);
+    player->tap(kOk);
+    const auto frameAt = [&](int width) {
+        Device::get().screenSize = {width, 720};
+        player->wait(0.1);
+        const Rect frame = table().cameras.frameOnScreen();
+        return Rect{frame.origin * kUnitsPerPixel, frame.size * kUnitsPerPixel};
+    };
+    const auto unitsOf = [&](const char* path) {
+        const Rect rect = widget(path).value().rect;
+        return Rect{rect.origin * kUnitsPerPixel, rect.size * kUnitsPerPixel};
+    };
+
+    for (const int width : {960, 1280, 1680}) {
+        const Rect frame = frameAt(width);
+        const float leftGap = frame.origin.x - unitsOf("GameUI/powerBarBg").end().x;
+        const float rightGap = unitsOf("GameUI/dirBar/0").origin.x - frame.end().x;
+        for (const float gap : {leftGap, rightGap}) {
+            EXPECT_GE(gap, 0) << width;
+            EXPECT_LE(gap, kMostGap) << "the column keeps to the table at " << width;
+        }
     }
 }
 

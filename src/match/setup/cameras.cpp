@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/clock.h"
 #include "engine/core/device.h"
 #include "engine/scene/scene.h"
 #include "match/table.h"
+#include "match/table/rail_path.h"
 
 namespace match {
 using namespace engine;
@@ -14,6 +16,9 @@ namespace {
 
 constexpr Vec3 CAM_MENU_PARENT_DEFAULT_POS{28, 37, -43};
 constexpr Vec3 CAM_MENU_PARENT_DEFAULT_ROT{27, 317, 0};
+/// The standard table's outer edges: the faces of its cushions, then the cushion and the rail.
+constexpr double kFrameAcross = 11.75 + kCushionWidth + kRailWidth;
+constexpr double kFrameAlong = 24.75 + kCushionWidth + kRailWidth;
 
 }  // namespace
 
@@ -52,6 +57,18 @@ Vec2 Cameras::screenPointOf(const Vec3& point) const {
 Ray Cameras::rayThrough(Vec2 pixel) const {
     const Vec2 share = pixel / Vec2(Device::get().screenSize);
     return cameraObjCamera->rayThrough({share.x, 1 - share.y});
+}
+
+Rect Cameras::frameOnScreen() const {
+    Vec2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
+    for (const double across : {-kFrameAcross, kFrameAcross}) {
+        for (const double along : {-kFrameAlong, kFrameAlong}) {
+            const Vec2 corner = screenPointOf({across, kBallHeight, along});
+            least = glm::min(least, corner);
+            most = glm::max(most, corner);
+        }
+    }
+    return {least, most - least};
 }
 
 void Cameras::blurGameView(bool val) { cameraObjCamera->node().require<Blur>().setEnabled(val); }

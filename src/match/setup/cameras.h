@@ -24,6 +24,9 @@ public:
     /// Both in pixels from the screen's top left.
     engine::Vec2 screenPointOf(const engine::Vec3& point) const;
     engine::Ray rayThrough(engine::Vec2 pixel) const;
+    /// Where the frame of the standard table lies, in pixels from the screen's top left. Every table keeps inside it,
+    /// so the controls beside it stay where they are from one level to the next.
+    engine::Rect frameOnScreen() const;
 
     void blurGameView(bool val);
     /// The view that the settings screen shows behind itself.

@@ -10,6 +10,7 @@
 #include "framework/sound/sound_manager.h"
 #include "match/legacy/screens/info_screens.h"
 #include "match/table.h"
+#include "modes/display/side_columns.h"
 #include "modes/level/campaign.h"
 #include "modes/results/exit_game_ui.h"
 #include "modes/shared/contestants.h"
@@ -53,7 +54,29 @@ void GameUI::OnUIComplete() {
          {"powerBarBg", "powerSlider", "dirBar", "backBtn", "ruleBtn", "itemBtn", "bagBtn", "ballBtn"}) {
         turnControls_.emplace_back(&view.at(name));
     }
+    for (const char* name : {"backBtn", "ruleBtn", "powerBarBg", "powerSlider", "powerBar", "bagBtn"})
+        leftColumn_.emplace_back(&view.at(name));
+    for (const char* name : {"ballBtn", "buffList", "dirBar", "itemBtn"}) rightColumn_.emplace_back(&view.at(name));
+    for (const auto& inPanel : view.at<ui::Group>("ItemView").children()) {
+        if (inPanel->name != "bg") rightColumn_.emplace_back(inPanel.get());
+    }
     SetActive(false);
+    doFrame({this, &GameUI::followTable});
+}
+
+void GameUI::followTable() {
+    if (!main) return;
+    dockColumns();
+}
+
+void GameUI::dockColumns() {
+    const Vec2 insets = columnInsets(main->table());
+    for (const auto& widget : leftColumn_) {
+        if (widget) widget->offset.x = insets.x;
+    }
+    for (const auto& widget : rightColumn_) {
+        if (widget) widget->offset.x = -insets.y;
+    }
 }
 
 void GameUI::AddEvents() {

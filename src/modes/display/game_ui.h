@@ -48,6 +48,9 @@ public:
 private:
     void OnUIComplete();
     void AddEvents() override;
+    /// Each frame, since the window may change its shape.
+    void followTable();
+    void dockColumns();
     void showPlayers();
     void showBalls(const char* listName, const std::vector<int>& indexes);
     void showCombo();
@@ -73,6 +76,8 @@ private:
 
     engine::Handle<mainScript> main;
     std::vector<engine::Handle<engine::ui::Widget>> turnControls_;
+    /// Kept from the start, since the tutorial lends some of them to its overlay.
+    std::vector<engine::Handle<engine::ui::Widget>> leftColumn_, rightColumn_;
     std::optional<PowerSlider> slider;
     std::optional<AimScroller> dirBar;
     std::optional<Joystick> _joystick;

@@ -63,7 +63,7 @@ void Joystick::moveThumb(Vec2 offset) {
 }
 
 void Joystick::showThumb(Vec2 offset) {
-    constexpr float kMirrorScale = 2.58f, kMirrorRest = 50;
+    constexpr float kMirrorScale = 2.87f, kMirrorRest = 48;
     if (!_button) return;
     _button->position = offset;
     mirror_->position = offset / kMirrorScale + kMirrorRest;

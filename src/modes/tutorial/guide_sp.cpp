@@ -1,11 +1,16 @@
 #include "modes/tutorial/guide_sp.h"
 
+#include <optional>
+
+#include "engine/core/strings.h"
+#include "engine/ui/button.h"
 #include "engine/ui/stage.h"
 #include "framework/levels/level_static_data.h"
 #include "framework/player/user_data.h"
 #include "framework/sound/sound_manager.h"
 #include "match/main_script.h"
 #include "match/table.h"
+#include "modes/display/side_columns.h"
 
 namespace KV::Scripts::module::Game {
 using namespace engine;
@@ -22,6 +27,8 @@ Gesture gestureFor(const GuideAction& action) {
 
 /// The click that ends a step must not go on to the stage, where the next step may wait for any click.
 void keepClick(ui::TouchEvent& event) { event.stopPropagation(); }
+
+Vec2 middleOf(const ui::Widget& widget) { return widget.localToRoot(widget.area().centre()); }
 
 }  // namespace
 
@@ -110,11 +117,41 @@ void GuideSp::placeTextAndHand(const match::Table& table) {
         tip = ball + toTip;
         hand = ball + toHand;
         text.flip = false;
+    } else if (const auto pressed = pressPoint(hand)) {
+        // The table of steps places the text beside the hand, and both go where the control now is.
+        tip += *pressed - hand;
+        hand = *pressed;
     }
+    const Vec2 insets = columnInsets(table);
+    view.at("lanes/left").offset.x = insets.x;
+    view.at("lanes/right").offset.x = -insets.y;
+
     auto& bubble = view.at<ui::Group>("puerText");
     bubble.controller("c1").setPage(text.flip);
     bubble.position = tip - bubble.size() * Vec2(text.flip ? 0 : 1, 0.5f);
     view.at("hands").position = hand;
+}
+
+std::optional<Vec2> GuideSp::pressPoint(Vec2 fromTable) const {
+    const GuideAction action(data->Type);
+    std::string lent, button;
+    if (action.kind == GuideAction::kStrike) lent = "powerSlider";
+    if (action.kind == GuideAction::kTurnToAngle) lent = "dirBar";
+    if (action.kind == GuideAction::kClickButton) lent = action.value;
+    if (action.kind == GuideAction::kClickInPanel && !action.isAnyClick()) {
+        const auto names = split(action.value, ';');
+        if (names.size() > 1) lent = names[1];
+        if (names.size() > 2) button = names[2];
+    }
+    const ui::Widget* control = lent.empty() ? nullptr : mainView->find(lent);
+    if (!control) return std::nullopt;
+
+    const auto* inside = dynamic_cast<const ui::Group*>(control);
+    if (const ui::Widget* mark = inside ? inside->find("guideVisible") : nullptr) return middleOf(*mark);
+    const ui::Widget* target = button.empty() || !inside ? control : inside->find(button);
+    if (dynamic_cast<const ui::Button*>(target)) return middleOf(*target);
+    // A control that is pulled or turned is pressed where the table says along it.
+    return Vec2(middleOf(*control).x, fromTable.y);
 }
 
 void GuideSp::CheckType() {

@@ -39,6 +39,10 @@ private:
     void present(const match::Table& table);
     void showText();
     void placeTextAndHand(const match::Table& table);
+    /// Where the hand of a step that lends a control presses: the control's mark of the place, the middle of the button
+    /// that it waits for, or else the place that the table of steps gives, moved across with the control. None for a
+    /// step that lends nothing.
+    std::optional<engine::Vec2> pressPoint(engine::Vec2 fromTable) const;
     void CheckType();
     void giveControlBack();
     void endLine();
