@@ -125,6 +125,24 @@ TEST_F(ItemJourney, PowerSpinAndTheLongLineWorkOnceAMatch) {
     EXPECT_FALSE(widget("GameUI/ItemView/destroyBallBtn") || widget("GameUI/buffList/0"));
 }
 
+TEST_F(ItemJourney, ACountShowsWhileThereIsSomeAndAPlusWhereATapBuys) {
+    enter({.rules = R"(budget="9")", .prefs = {{"itemData", "103|1"}}});
+    const auto shows = [](const std::string& counter) {
+        return std::array{widget(counter + "Badge").has_value(), widget(counter).has_value(),
+                          widget(counter + "Buy").has_value()};
+    };
+    EXPECT_THAT(shows("GameUI/itemBtn/PowerItemNum"), ElementsAre(true, true, false));
+    tap("GameUI/itemBtn");
+    EXPECT_THAT(shows("GameUI/ItemView/PowerItemNum"), ElementsAre(true, true, false));
+    EXPECT_THAT(shows("GameUI/ItemView/RotateItemNum"), ElementsAre(false, false, true));
+
+    tap("GameUI/ItemView/PowerItem");
+    player->frame();
+    EXPECT_THAT(shows("GameUI/itemBtn/PowerItemNum"), ElementsAre(false, false, false)) << "no alert for nothing";
+    tap("GameUI/itemBtn");
+    EXPECT_THAT(shows("GameUI/ItemView/PowerItemNum"), ElementsAre(false, false, true));
+}
+
 TEST_F(ItemJourney, ABoughtItemIsUsedAtOnceAndAnEmptiedTableIsAWin) {
     enter({.rules = R"(budget="3" goal="0")", .prefs = {{"gold", 450}, {"itemData", "106|2"}}});
     for (int owned = 0; owned < 2; ++owned) use("destroyBallBtn");

@@ -31,6 +31,15 @@ constexpr int kClosed = 0, kOpen = 1;
 /// The pages of "c2" with only the player's own card, and with a level's title.
 constexpr int kAlone = 2;
 constexpr int kLevelTitle = 1;
+/// The counts of the item button and of the item panel, and whether a tap buys one where there is none.
+constexpr struct {
+    const char* counter;
+    bool offersToBuy;
+} kCounts[] = {{"itemBtn/PowerItemNum", false},
+               {"ItemView/destroyItemNum", true},
+               {"ItemView/PowerItemNum", true},
+               {"ItemView/RotateItemNum", true},
+               {"ItemView/LongLineItemNum", true}};
 
 }  // namespace
 
@@ -60,6 +69,7 @@ void GameUI::OnUIComplete() {
     for (const auto& inPanel : view.at<ui::Group>("ItemView").children()) {
         if (inPanel->name != "bg") rightColumn_.emplace_back(inPanel.get());
     }
+    for (const auto& [counter, offersToBuy] : kCounts) counts_.emplace_back(&view.at(counter), offersToBuy);
     SetActive(false);
     doFrame({this, &GameUI::followTable});
 }
@@ -67,6 +77,7 @@ void GameUI::OnUIComplete() {
 void GameUI::followTable() {
     if (!main) return;
     dockColumns();
+    showCounts();
 }
 
 void GameUI::dockColumns() {
@@ -76,6 +87,16 @@ void GameUI::dockColumns() {
     }
     for (const auto& widget : rightColumn_) {
         if (widget) widget->offset.x = -insets.y;
+    }
+}
+
+void GameUI::showCounts() {
+    for (const auto& [count, offersToBuy] : counts_) {
+        if (!count) continue;
+        const bool none = count->text() == "0";
+        const ui::Group& corner = *count->parent();
+        count->visible = corner.at(count->name + "Badge").visible = !none;
+        corner.at(count->name + "Buy").visible = none && offersToBuy;
     }
 }
 

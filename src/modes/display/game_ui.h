@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/event_manager.h"
@@ -48,9 +49,11 @@ public:
 private:
     void OnUIComplete();
     void AddEvents() override;
-    /// Each frame, since the window may change its shape.
+    /// Each frame, since the window may change its shape and the counts may change at any time.
     void followTable();
     void dockColumns();
+    /// A red count while there is some; at none, a green plus on an item of the panel, which a tap buys.
+    void showCounts();
     void showPlayers();
     void showBalls(const char* listName, const std::vector<int>& indexes);
     void showCombo();
@@ -78,6 +81,8 @@ private:
     std::vector<engine::Handle<engine::ui::Widget>> turnControls_;
     /// Kept from the start, since the tutorial lends some of them to its overlay.
     std::vector<engine::Handle<engine::ui::Widget>> leftColumn_, rightColumn_;
+    /// The counters, and whether a tap on theirs buys one where there is none.
+    std::vector<std::pair<engine::Handle<engine::ui::Widget>, bool>> counts_;
     std::optional<PowerSlider> slider;
     std::optional<AimScroller> dirBar;
     std::optional<Joystick> _joystick;
