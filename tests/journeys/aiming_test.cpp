@@ -191,6 +191,15 @@ TEST_F(Aiming, NoControlCoversTheClothOnAnyScreen) {
         for (const int width : {960, 1280, 1680}) expectClear(width, [](const auto& each) { return each.tappable; });
         if (inHand) player->tap(kOk);
     }
+
+    // The item panel rises beside the table. Only its backdrop, which closes it, lies over the table.
+    player->tap("GameUI/itemBtn");
+    for (const int width : {960, 1280, 1680}) {
+        expectClear(width, [](const auto& each) {
+            return each.path.starts_with("GameUI/ItemView/") && !each.path.starts_with("GameUI/ItemView/bg");
+        });
+    }
+    EXPECT_TRUE(widget("GameUI/ItemView/LongLineItem").value().tappable);
 }
 
 TEST_F(Aiming, TheSideColumnsKeepBesideTheTableOnAnyScreen) {
