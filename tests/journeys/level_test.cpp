@@ -1,5 +1,6 @@
 // A level's goal and budget, its end, and the result screens.
 #include "engine/ui/image.h"
+#include "engine/ui/list.h"
 #include "journeys/level_journey.h"
 #include "modes/level/level_title.h"
 #include "modes/results/gold_level_ui.h"
@@ -201,22 +202,53 @@ TEST_F(LevelJourney, AGoldLevelChargesEveryLaterShotAndPaysByItsWheel) {
     ASSERT_EQ(countOpen("GoldLevelUI"), 1);
     EXPECT_EQ(user().LevelData[0][0], 3);
 
-    const auto spin = [this](const char* button) {
+    // The wheel's cells in view, and whether each is lit as one that the draw can give.
+    const auto wheel = [] {
+        std::vector<std::pair<int, bool>> cells;
+        for (const auto& open : LayerManager::getInst().openScreens()) {
+            if (open.className != "GoldLevelUI") continue;
+            auto& list = open.screen->mainView->at<engine::ui::List>("view/list");
+            for (const auto& each : list.children()) {
+                auto& cell = static_cast<engine::ui::Group&>(*each);
+                if (!list.isChildInView(cell)) continue;
+                cells.emplace_back(std::stoi(cell.at("txt").text().substr(1)), cell.controller("reach").page() == 0);
+            }
+        }
+        return cells;
+    };
+    const auto litWithin = [&wheel](int least, int most) {
+        const auto cells = wheel();
+        EXPECT_GE(cells.size(), 3);
+        for (const auto& [multiplier, lit] : cells) {
+            EXPECT_EQ(lit, multiplier >= least && multiplier <= most) << "X" << multiplier;
+        }
+    };
+    const auto spin = [&, this](const char* button, int least, int most) {
         tap(button);
-        EXPECT_FALSE(widget("GoldLevelUI/view/btn"));
-        player->wait(4.3);
+        player->wait(0.5);
+        for (const char* each : {"btn", "getBtn", "adBtn"}) {
+            const auto shown = widget(fmt::format("GoldLevelUI/view/{}", each));
+            if (shown) {
+                EXPECT_FALSE(shown->tappable) << each << " stays in place, but a claim or a spin waits";
+            }
+        }
+        EXPECT_TRUE(widget("GoldLevelUI/view/btn") && widget("GoldLevelUI/view/getBtn"));
+        litWithin(least, most);
+        player->wait(3.8);
         const int multiplier = std::stoi(textOf("GoldLevelUI/view/point")) / 500;
         const engine::Vec2 pointer = widget("GoldLevelUI/view/pointer")->rect.centre();
         for (const auto& each : playtest::visibleWidgets()) {
             if (!each.path.ends_with("/txt") || !each.rect.contains(pointer)) continue;
             EXPECT_EQ(each.text, fmt::format("X{}", multiplier));
         }
+        litWithin(least, most);
         return multiplier;
     };
-    EXPECT_THAT(spin("GoldLevelUI/view/getBtn"), AllOf(Ge(1), Le(3)));
-    EXPECT_THAT(spin("GoldLevelUI/view/adBtn"), AllOf(Ge(4), Le(9)));
+    EXPECT_TRUE(widget("GoldLevelUI/view/adBtn")->tappable);
+    EXPECT_THAT(spin("GoldLevelUI/view/getBtn", 1, 3), AllOf(Ge(1), Le(3)));
+    EXPECT_THAT(spin("GoldLevelUI/view/adBtn", 4, 9), AllOf(Ge(4), Le(9)));
     EXPECT_FALSE(widget("GoldLevelUI/view/adBtn"));
-    const int multiplier = spin("GoldLevelUI/view/getBtn");
+    const int multiplier = spin("GoldLevelUI/view/getBtn", 1, 3);
     EXPECT_THAT(multiplier, AllOf(Ge(1), Le(3))) << "the last spin counts";
     tap("GoldLevelUI/view/btn");
     EXPECT_NEAR(user().gold, 60 + 3 * multiplier, 1);

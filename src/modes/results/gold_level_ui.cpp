@@ -14,11 +14,12 @@ using namespace engine;
 namespace {
 
 enum Page { kBeforeSpin, kSpun, kFirstSpin, kClaimed };
+/// The pages of a cell's "reach", and of "wheel".
+enum Reach { kWithinReach, kOutOfReach };
+enum Wheel { kStill, kTurning };
 
 /// The wheel runs from X1 to X9; a free spin gives the first few, and a video the rest.
 constexpr int kBestMultiplier = 9, kBestFreeMultiplier = 3;
-
-void MyListItemRender(int index, ui::Group& cell) { cell.at("txt").setText(fmt::format("X{}", index + 1)); }
 
 void OnListScroll() { playEffect(&SoundConfig::Slots); }
 
@@ -44,8 +45,8 @@ void GoldLevelUI::OnUIComplete() {
     constexpr int kStars = 3;
     listen("GoldWinUIDispose", {this, &GoldLevelUI::OnDispose});
     list().setVirtual(true);
-    list().itemRenderer = MyListItemRender;
-    list().setCount(kBestMultiplier);
+    list().itemRenderer = {this, &GoldLevelUI::MyListItemRender};
+    showReach(1, kBestFreeMultiplier);
     showScore(LevelStaticData::get().GoldPoint);
 
     view().at("getBtn").onClick.add({this, &GoldLevelUI::OnGetGift});
@@ -57,6 +58,22 @@ void GoldLevelUI::OnUIComplete() {
 void GoldLevelUI::showScore(int score) {
     view().at("point").setText(std::to_string(score));
     view().at("worth").setText(std::to_string(goldForScore(scale * LevelStaticData::get().GoldPoint)));
+}
+
+void GoldLevelUI::MyListItemRender(int index, ui::Group& cell) {
+    const int multiplier = index + 1;
+    cell.at("txt").setText(fmt::format("X{}", multiplier));
+    cell.controller("reach").setPage(multiplier >= least_ && multiplier <= most_ ? kWithinReach : kOutOfReach);
+}
+
+void GoldLevelUI::showReach(int least, int most) {
+    least_ = least;
+    most_ = most;
+    list().setCount(kBestMultiplier);
+}
+
+void GoldLevelUI::holdButtons() {
+    for (const char* button : {"btn", "getBtn", "adBtn"}) view().at(button).setEnabled(false);
 }
 
 void GoldLevelUI::OnGetGift() { BeginScrollList(1, kBestFreeMultiplier); }
@@ -75,9 +92,10 @@ void GoldLevelUI::BeginScrollList(int least, int most) {
     constexpr int kWhirls = 5;
     OnListScroll();
     if (view().controller("c1").page() == kBeforeSpin) view().controller("c1").setPage(kFirstSpin);
-    // A claim or a free spin now would throw the spin away.
     clearTimer({this, &GoldLevelUI::showClaimButton});
-    view().at("btn").visible = view().at("getBtn").visible = false;
+    holdButtons();
+    showReach(least, most);
+    view().controller("wheel").setPage(kTurning);
 
     whirl();
     doNum(kWhirlEvery, kWhirls, {this, &GoldLevelUI::whirl});
@@ -103,7 +121,8 @@ void GoldLevelUI::stopWheel() {
 
     const bool first = view().controller("c1").page() == kFirstSpin;
     view().controller("c1").setPage(kSpun);
-    view().at("getBtn").visible = true;
+    view().controller("wheel").setPage(kStill);
+    for (const char* button : {"getBtn", "adBtn"}) view().at(button).setEnabled(true);
     if (first) return doOnce(kTimeToConsiderVideo, {this, &GoldLevelUI::showClaimButton});
     withdrawVideo();
     showClaimButton();

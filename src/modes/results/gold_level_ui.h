@@ -19,7 +19,13 @@ private:
     void BeginScrollList(int least, int most);
     void whirl();
     void stopWheel();
-    void showClaimButton() { view().at("btn").visible = true; }
+    /// While the wheel turns, the buttons stay where they are but take no touch: a claim now would pay the
+    /// multiplier that is about to be replaced, and a spin now would throw this one away.
+    void holdButtons();
+    void showClaimButton() { view().at("btn").setEnabled(true); }
+    /// Writes a cell's multiplier, lit when the draw under way, or the last one, can give it.
+    void MyListItemRender(int index, engine::ui::Group& cell);
+    void showReach(int least, int most);
     void showScore(int score);
     void OnNextLevel();
     void onClaimed() override;
@@ -32,6 +38,8 @@ private:
     int scale = 2;
     /// What the spin under way will stop at.
     int drawn_ = 0;
+    /// The multipliers that the draw under way, or the last one, can give; before any, those of the free spin.
+    int least_ = 1, most_ = 1;
 };
 
 /// What a score is worth, once multiplied.
