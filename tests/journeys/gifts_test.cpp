@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "engine/physics/rigid_body.h"
+#include "engine/render/sphere.h"
 #include "engine/ui/holder.h"
 #include "framework/tables/csv_loader.h"
 #include "journeys/rewards_journey.h"
@@ -7,7 +10,10 @@
 namespace {
 using namespace engine;
 using namespace KV::Scripts::module::Game;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Gt;
+using testing::Lt;
 
 struct Gifts : RewardsJourney {
     /// What the popup on top says was received, as a reward text.
@@ -75,7 +81,7 @@ TEST_F(Gifts, EachPrizeTakesAsManyDrawsAsItsWeight) {
 }
 
 struct CapsuleMachine : RewardsJourney {
-    static constexpr double kGlassRadius = 3.2, kCapsuleRadius = 0.62;
+    static constexpr double kGlassRadius = 3.2, kCapsuleRadius = 0.7;
 
     void open() {
         launchAtHome();
@@ -98,6 +104,24 @@ struct CapsuleMachine : RewardsJourney {
         return highest;
     }
 
+    /// At rest the capsules lie as a heap in the lower part of the glass, apart, and those further back are darker.
+    void expectAHeap() const {
+        std::vector<const Node*> heap;
+        for (const auto& capsule : capsules->children()) heap.push_back(capsule.get());
+        double highest = -kGlassRadius;
+        for (const Node* capsule : heap) highest = std::max(highest, capsule->localPosition().y);
+        EXPECT_THAT(highest, AllOf(Gt(0), Lt(kGlassRadius / 2))) << "up to the lower two thirds of the glass";
+        for (size_t i = 0; i < heap.size(); ++i) {
+            for (size_t j = i + 1; j < heap.size(); ++j) {
+                EXPECT_GT(glm::distance(heap[i]->localPosition(), heap[j]->localPosition()), 2 * kCapsuleRadius - 0.02);
+            }
+        }
+        std::ranges::sort(heap, {}, [](const Node* capsule) { return capsule->localPosition().z; });
+        const auto light = [](const Node* capsule) { return capsule->at("shell").require<Sphere>().color.r; };
+        EXPECT_GT(light(heap.front()), light(heap.back()) + 0.2f) << "the back row is darker";
+        EXPECT_TRUE(std::ranges::is_sorted(heap, std::greater<>(), light));
+    }
+
     Handle<Node> capsules;
 };
 
@@ -108,6 +132,7 @@ TEST_F(CapsuleMachine, TossesItsCapsulesInsideTheGlassAndGrantsNothing) {
         watch(5);
         const double pile = watch(1);
         for (const auto& capsule : capsules->children()) EXPECT_LT(capsule->require<RigidBody>().speed(), 0.5);
+        expectAHeap();
 
         player->tap(button);
         EXPECT_GT(watch(2.9), pile + 1.5);

@@ -1,5 +1,7 @@
 #include "screens/gifts/capsule_mixer.h"
 
+#include <algorithm>
+
 #include "engine/core/input.h"
 #include "engine/core/random.h"
 #include "engine/core/timers.h"
@@ -14,6 +16,9 @@ namespace {
 constexpr double kDrag = 1.2;
 /// Degrees that a capsule turns for each unit that it travels.
 constexpr double kTurnPerUnit = 70;
+/// Across the drum, from the front row's middle to the back row's; behind that a capsule is lit this much.
+constexpr double kFrontRow = -0.76, kBackRow = 0.76;
+constexpr float kBackLight = 0.62f;
 
 }  // namespace
 
@@ -37,6 +42,14 @@ void TestGogo::onTriggerStay(Collider& other) {
 void TestBall::start() {
     _rigidbody = &node().require<RigidBody>();
     shell = &node().at("shell");
+    skin = &shell->require<Sphere>();
+    shade();
+}
+
+void TestBall::shade() {
+    const double back = std::clamp((node().localPosition().z - kFrontRow) / (kBackRow - kFrontRow), 0.0, 1.0);
+    const float light = 1 - (1 - kBackLight) * float(back);
+    skin->color = {light, light, light, 1};
 }
 
 void TestBall::fixedUpdate() {
@@ -44,6 +57,7 @@ void TestBall::fixedUpdate() {
     _rigidbody->addForce(-velocity * kDrag);
     // Nor do bodies turn, so the shell rolls by itself, and tumbles as it rises or falls.
     shell->rotate(Vec3(velocity.z + velocity.y, 0, -velocity.x) * kTurnPerUnit * Clock::kFixedStep);
+    shade();
 }
 
 void TestBall::Run(int scale, double resetTime) {

@@ -1,13 +1,15 @@
 // What tosses the capsules about in the capsule machine.
 //
 //     <testGogo scale="500" waitSeconds="3" resetSeconds="1" ballTag="ball"/>   beside a trigger that fills the drum
-//     <testBall/>                                     beside each capsule's body; it turns the node's child "shell"
+//     <testBall/>                                     beside each capsule's body; it turns and shades the node's child
+//                                                     "shell", which carries the sphere
 #pragma once
 
 #include <string>
 
 #include "engine/io/element.h"
 #include "engine/physics/contact.h"
+#include "engine/render/sphere.h"
 #include "engine/scene/component.h"
 
 namespace KV::Scripts::module::Game {
@@ -44,8 +46,12 @@ public:
     void fixedUpdate() override;
 
 private:
+    /// The machine is seen without perspective, so depth shows only as shade: a capsule darkens towards the back.
+    void shade();
+
     engine::Handle<engine::RigidBody> _rigidbody;
     engine::Handle<engine::Node> shell;
+    engine::Handle<engine::Sphere> skin;
     bool _runing = false;
 };
 

@@ -19,8 +19,8 @@ GashaponUI::GashaponUI() { createUIAsync("GashaponUI", "GashaponUI", {this, &Gas
 
 void GashaponUI::OnUIComplete() {
     mainView->at("ui/closeBtn").onClick.add({this, &GashaponUI::dispose});
-    for (const char* button : {"ui/oneBtn", "ui/fiveBtn"})
-        mainView->at(button).onClick.add({this, &GashaponUI::turnHandle});
+    mainView->at("ui/oneBtn").onClick.add({this, [this] { turnHandle("turn"); }});
+    mainView->at("ui/fiveBtn").onClick.add({this, [this] { turnHandle("turnHard"); }});
 
     auto& machines = mainView->at<ui::List>("ui/gashaList");
     machines.itemRenderer = {this, &GashaponUI::buildMachine};
@@ -36,10 +36,10 @@ void GashaponUI::buildMachine(int /*index*/, ui::Group& cell) {
     cell.at("guideBtn").onClick.set([] { openScreen<GashaponDescUI>(); });
 }
 
-void GashaponUI::turnHandle() {
+void GashaponUI::turnHandle(const char* turn) {
     rollDown->setActive(false);
     machineComp->Play = true;
-    mainView->at<ui::Group>("ui/gashaList/0").transition("turn").play();
+    mainView->at<ui::Group>("ui/gashaList/0").transition(turn).play();
     doOnce(kSecondsToRollOut, {this, [this] { rollDown->setActive(true); }});
     doOnce(kSecondsToOpen, {this, [] { openScreen<GashaponAwardUI>(); }});
 }

@@ -13,7 +13,8 @@ public:
 private:
     void OnUIComplete();
     void buildMachine(int index, engine::ui::Group& cell);
-    void turnHandle();
+    /// Both pulls run the machine alike; only how far the handle turns differs, by the transition named.
+    void turnHandle(const char* turn);
 
     engine::Handle<TestGogo> machineComp;
     /// The capsule that rolls out of the chute.
