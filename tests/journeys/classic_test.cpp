@@ -5,6 +5,8 @@
 #include "engine/io/prefs.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "engine/ui/image.h"
+#include "engine/ui/package.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/stage.h"
 #include "framework/player/user_data.h"
@@ -316,18 +318,52 @@ TEST_F(Classic, EachSettingIsStoredAsItChanges) {
                  {"Group2/Sound", "soundEnabled", 0},
                  {"Group2/Room", "roomEnabled", 0},
                  {"Group2/Diamonds", "diamondsEnabled", 1},
-                 {"Group2/RedGuide", "redGuideEnabled", 0},
-                 {"Group2/PinchZoom", "pinchZoomEnabled", 0},
-                 {"Group2/KeepView", "dontGoToTopBallInHand", 0},
-                 {"Group2/TapToAim", "tapToAimEnabled", 0},
-                 {"Group2/AutoAim", "autoAimEnabled", 0}};
+                 {"Group3/RedGuide", "redGuideEnabled", 0},
+                 {"Group3/PinchZoom", "pinchZoomEnabled", 0},
+                 {"Group3/KeepView", "dontGoToTopBallInHand", 0},
+                 {"Group3/TapToAim", "tapToAimEnabled", 0},
+                 {"Group3/AutoAim", "autoAimEnabled", 0}};
+    EXPECT_FALSE(shows("BG/ArrowLeft"));
     for (const auto& c : cases) {
-        if (c.control.starts_with("Group2") && shows("BG/ArrowRight")) tap({"BG/ArrowRight"});
+        // The pages come in the order of the cases, one arrow's tap apart.
+        if (!shows("BG/Pages/" + c.control)) tap({"BG/ArrowRight"});
         tap({"BG/Pages/" + c.control});
         EXPECT_EQ(stored(c.key), c.value) << c.key;
     }
+    EXPECT_FALSE(shows("BG/ArrowRight"));
+    tap({"BG/ArrowLeft"});
     tap({"BG/Pages/Group2/Music"});
     EXPECT_NEAR(Prefs::get().getFloat("musicVolVal"), 0.5, 0.02);
+}
+
+TEST_F(Classic, TheSettingsShowTheTableItsClothAndEachHandAsChosen) {
+    openMenus();
+    tap({"BG/Dock/SettingsBtn"});
+    const auto picture = [](const std::string& tile, const char* child) {
+        return ui::Stage::get().root().at<ui::Image>(pathOf("BG/Pages/Group1/" + tile + "/" + child)).picture();
+    };
+    const auto drawn = [](const char* name) { return ui::Packages::get().picture("Canvas", name); };
+    const struct {
+        const char* tap;
+        std::vector<std::tuple<std::string, const char*, const char*>> shown;
+    } cases[] = {
+        {nullptr,
+         {{"Table", "icon", "cloth0"},
+          {"Table", "weave", "rails"},
+          {"Pattern", "icon", "loupe-cloth0"},
+          {"Pattern", "weave", "loupe0"},
+          {"Player1/Hand", "icon", "hand0"}}},
+        {"Table", {{"Table", "icon", "cloth1"}, {"Pattern", "icon", "loupe-cloth1"}, {"Pattern", "weave", "loupe0"}}},
+        {"Pattern", {{"Table", "weave", "rails"}, {"Pattern", "weave", "loupe1"}}},
+        {"Player1/Hand", {{"Player1/Hand", "icon", "hand1"}, {"Player0/Hand", "icon", "hand0"}}},
+    };
+    for (const auto& c : cases) {
+        if (c.tap) tap({std::string("BG/Pages/Group1/") + c.tap});
+        for (const auto& [tile, child, name] : c.shown) {
+            ASSERT_TRUE(drawn(name)) << name;
+            EXPECT_EQ(picture(tile, child), drawn(name)) << (c.tap ? c.tap : "at first") << ": " << tile << " " << name;
+        }
+    }
 }
 
 TEST_F(Classic, TheSetPowerAndFlickControlsStrike) {

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -31,26 +33,28 @@ constexpr Color tableColorArray[] = {kWhite,
                                      {0, 0.941176f, 1, 1}};
 
 struct Switch {
-    const char* name;
+    /// The page's group and the switch's name in it.
+    const char* path;
     bool TableSettings::*flag;
     /// For those whose change is seen at once.
     void (LegacyMenu::*set)(bool) = nullptr;
 };
-constexpr Switch kSwitches[] = {{"Room", &TableSettings::roomEnabled, &LegacyMenu::onRoomEnabledToggle},
-                                {"Diamonds", &TableSettings::diamondsEnabled, &LegacyMenu::onDiamondsEnabledToggle},
-                                {"Sound", &TableSettings::soundEnabled},
-                                {"RedGuide", &TableSettings::redGuideEnabled},
-                                {"PinchZoom", &TableSettings::pinchZoomEnabled},
-                                {"KeepView", &TableSettings::dontGoToTopBallInHand},
-                                {"TapToAim", &TableSettings::tapToAimEnabled},
-                                {"AutoAim", &TableSettings::autoAimEnabled}};
+constexpr Switch kSwitches[] = {
+    {"Group2/Room", &TableSettings::roomEnabled, &LegacyMenu::onRoomEnabledToggle},
+    {"Group2/Diamonds", &TableSettings::diamondsEnabled, &LegacyMenu::onDiamondsEnabledToggle},
+    {"Group2/Sound", &TableSettings::soundEnabled},
+    {"Group3/RedGuide", &TableSettings::redGuideEnabled},
+    {"Group3/PinchZoom", &TableSettings::pinchZoomEnabled},
+    {"Group3/KeepView", &TableSettings::dontGoToTopBallInHand},
+    {"Group3/TapToAim", &TableSettings::tapToAimEnabled},
+    {"Group3/AutoAim", &TableSettings::autoAimEnabled}};
 
 constexpr const char* kSensitivity = "BG/Pages/Group1/Sensitivity";
 constexpr const char* kMusic = "BG/Pages/Group2/Music";
 constexpr const char* kMusicInGame = "BG/Pages/Group2/MusicInGame";
 
 std::string onFirstPage(std::string_view name) { return fmt::format("BG/Pages/Group1/{}", name); }
-std::string onSecondPage(std::string_view name) { return fmt::format("BG/Pages/Group2/{}", name); }
+std::string onPages(std::string_view path) { return fmt::format("BG/Pages/{}", path); }
 std::string controlOf(int player) { return onFirstPage(fmt::format("Player{}/Control", player)); }
 std::string handOf(int player) { return onFirstPage(fmt::format("Player{}/Hand", player)); }
 
@@ -68,23 +72,31 @@ void showControl(ui::Group& control, const TableSettings& settings, int player) 
     control.setText(controlNames[mode]);
 }
 
+settingsSwitchGroup::settingsSwitchGroup(ui::Group& panel)
+    : panel_(&panel), pages_(panel.controller("page").pageCount()) {}
+
+void settingsSwitchGroup::show(int page) {
+    page_.target = std::clamp(page, 0, pages_ - 1);
+    panel_->controller("page").setPage(int(page_.target));
+}
+
 void settingsSwitchGroup::update() {
     constexpr float kOutOfSight = 0.999f;
     const float turned = page_.advance(), width = panel_->at("Pages").size().x;
-    const auto slide = [&](const char* page, float away) {
-        ExtensionMethods::SetAnchoredPositionX(panel_->at(page), width * away);
-        panel_->at(page).visible = std::abs(away) < kOutOfSight;
-    };
-    slide("Pages/Group1", -turned);
-    slide("Pages/Group2", 1 - turned);
-    panel_->at("ArrowLeft").visible = page_.target == 1;
-    panel_->at("ArrowRight").visible = page_.target == 0;
+    for (int page = 0; page < pages_; ++page) {
+        ui::Widget& group = panel_->at(fmt::format("Pages/Group{}", page + 1));
+        const float away = float(page) - turned;
+        ExtensionMethods::SetAnchoredPositionX(group, width * away);
+        group.visible = std::abs(away) < kOutOfSight;
+    }
+    panel_->at("ArrowLeft").visible = page_.target > 0;
+    panel_->at("ArrowRight").visible = page_.target < pages_ - 1;
 }
 
 SettingsScreen::SettingsScreen(Table& table, ui::Group& view) : MenuScreen(table, view), pages_(at<ui::Group>("BG")) {
     onTap("BackBtn", [this] { goBack(); });
-    onTap("BG/ArrowLeft", [this] { pages_.showGroup1(); });
-    onTap("BG/ArrowRight", [this] { pages_.showGroup2(); });
+    onTap("BG/ArrowLeft", [this] { pages_.showPrevious(); });
+    onTap("BG/ArrowRight", [this] { pages_.showNext(); });
     animate([this] { pages_.update(); });
     animate(settingsArrowAnim(at("BG/ArrowLeft"), false));
     animate(settingsArrowAnim(at("BG/ArrowRight"), true));
@@ -113,7 +125,7 @@ void SettingsScreen::bindChoices() {
 
 void SettingsScreen::bindSwitches() {
     for (const Switch& each : kSwitches) {
-        onChange(onSecondPage(each.name), [this, each] {
+        onChange(onPages(each.path), [this, each] {
             bool& flag = table_.settings.*each.flag;
             each.set ? (table_.menu.*each.set)(!flag) : void(flag = !flag);
         });
@@ -140,7 +152,9 @@ void SettingsScreen::refresh() {
     const TableSettings& settings = table_.settings;
     for (const TURN player : {PLAYER_1, PLAYER_2}) {
         showControl(at<ui::Group>(controlOf(player)), settings, player);
-        at(handOf(player)).setText(settings.handMode[player] == HAND_MODE::Left ? "Left Handed" : "Right Handed");
+        ui::Group& hand = at<ui::Group>(handOf(player));
+        showPicture(hand, "icon", "hand", int(settings.handMode[player]));
+        hand.setText(settings.handMode[player] == HAND_MODE::Left ? "Left Handed" : "Right Handed");
     }
     ui::Group &guide = at<ui::Group>(onFirstPage("Guide")), &cloth = at<ui::Group>(onFirstPage("Table")),
               &pattern = at<ui::Group>(onFirstPage("Pattern"));
@@ -148,12 +162,13 @@ void SettingsScreen::refresh() {
     guide.setText(guideNames[int(settings.guideType)]);
     cloth.setText(tableNames[settings.selectedTable]);
     pattern.setText(settings.selectedPattern == 0 ? "PLAIN" : fmt::format("No. {}", settings.selectedPattern));
-    for (ui::Group* tile : {&cloth, &pattern}) {
-        showPicture(*tile, "icon", "cloth", std::min(settings.selectedTable, kPlainCloth)).tint =
-            tableColorArray[settings.selectedTable];
-        showPicture(*tile, "weave", "weave", settings.selectedPattern);
-    }
-    for (const Switch& each : kSwitches) at<ui::Button>(onSecondPage(each.name)).setSelected(settings.*each.flag);
+    // The table in its colour, and a close look at its cloth's pattern in that colour.
+    const int clothPicture = std::min(settings.selectedTable, kPlainCloth);
+    showPicture(cloth, "icon", "cloth", clothPicture).tint = tableColorArray[settings.selectedTable];
+    cloth.at<ui::Image>("weave").setPicture("Canvas", "rails");
+    showPicture(pattern, "icon", "loupe-cloth", clothPicture).tint = tableColorArray[settings.selectedTable];
+    showPicture(pattern, "weave", "loupe", settings.selectedPattern);
+    for (const Switch& each : kSwitches) at<ui::Button>(onPages(each.path)).setSelected(settings.*each.flag);
     at<ui::Slider>(kSensitivity).setValue(settings.sensitivityValue);
     at<ui::Slider>(kMusic).setValue(settings.musicVolVal);
     at<ui::Slider>(kMusicInGame).setValue(settings.musicVolMultiplierInGame);

@@ -9,17 +9,21 @@ namespace match {
 /// Gives a group's "icon" the picture of a player's way to strike, mirrored for a left hand, and its "title" the name.
 void showControl(engine::ui::Group& control, const TableSettings& settings, int player);
 
-/// Two pages side by side, and the arrows that slide between them.
+/// Pages side by side, "Group1" on, and the arrows that slide between them and the dots that say which shows.
 class settingsSwitchGroup {
 public:
-    explicit settingsSwitchGroup(engine::ui::Group& panel) : panel_(&panel) {}
+    explicit settingsSwitchGroup(engine::ui::Group& panel);
 
-    void showGroup1() { page_.target = 0; }
-    void showGroup2() { page_.target = 1; }
+    void showGroup1() { show(0); }
+    void showPrevious() { show(int(page_.target) - 1); }
+    void showNext() { show(int(page_.target) + 1); }
     void update();
 
 private:
+    void show(int page);
+
     engine::Handle<engine::ui::Group> panel_;
+    int pages_;
     Eased page_{0.15};
 };
 
