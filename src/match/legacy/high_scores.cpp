@@ -84,11 +84,13 @@ void kzHighScoresScript::takeScore(int score, const std::string& name) {
 
 Routine kzHighScoresScript::kzSubmitScore() {
     if (scoreToSubmit <= kzHighScoresMinScoreVal) {
+        lastReport_ = Report::HeldBack;
         // The list that says so may be out of date; the next attempt decides by a fresh one.
         if (kzHighScoresGetError) getScores();
         co_return;
     }
     formText = kPleaseWait;
+    lastReport_ = Report::Waiting;
     const HttpRequest request({.url = phpSubmitUrl(),
                                .form = HttpForm{{"secretKey", ServiceAddresses::get().scoreSecret},
                                                 {"playerName", playerNameString},
@@ -96,10 +98,13 @@ Routine kzHighScoresScript::kzSubmitScore() {
                                                 {"gameId", std::to_string(kGameId)},
                                                 {"uid", kzUniqueUID}}});
     co_await request.finished();
+    reached_ = request.ok();
     if (request.ok()) {
         formText = request.body();
+        lastReport_ = Report::Sent;
         logInfo("The score service answers: {}", forTheLog(formText));
     } else {
+        lastReport_ = Report::Failed;
         logWarning("The score was not sent: {}", request.error());
     }
     getScores();
@@ -108,6 +113,7 @@ Routine kzHighScoresScript::kzSubmitScore() {
 Routine kzHighScoresScript::kzGetHighScores() {
     const HttpRequest request({.url = phpGetScoresUrl()});
     co_await request.finished();
+    reached_ = request.ok();
     if (!request.ok()) {
         logWarning("No high-score list: {}", request.error());
         kzHighScoresGetError = true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/core/handle.h"
@@ -21,6 +22,10 @@ public:
     static constexpr int kFieldsPerRow = 3;
     using Row = std::array<std::string, kFieldsPerRow>;
 
+    /// What became of the last report: none yet, held back as one that would not place, on its way, or answered with
+    /// the service's text or with an error.
+    enum class Report { None, HeldBack, Waiting, Sent, Failed };
+
     /// Takes the score and the name, and loads or makes the player's id.
     void init(int score, const std::string& name);
     /// Sends the score with the name, unless the last list says that it would not place.
@@ -38,6 +43,11 @@ public:
     /// The score on the list's last row: one that is not higher is not sent. 0 until a list has come.
     int lowestListed() const { return kzHighScoresMinScoreVal; }
     bool lastFetchFailed() const { return kzHighScoresGetError; }
+    Report lastReport() const { return lastReport_; }
+    /// Whether the service answered the last request that has come back: empty before any has.
+    std::optional<bool> reached() const { return reached_; }
+    /// A report or a list is on its way.
+    bool busy() const { return submitting_ || fetching_; }
 
 private:
     engine::Routine kzSubmitScore();
@@ -53,6 +63,8 @@ private:
     std::array<Row, kListLength> kzHighScoresArray;
     int kzHighScoresMinScoreVal = 0;
     bool kzHighScoresGetError = false;
+    Report lastReport_ = Report::None;
+    std::optional<bool> reached_;
 
     engine::Handle<engine::RunningRoutine> submitting_;
     engine::Handle<engine::RunningRoutine> fetching_;

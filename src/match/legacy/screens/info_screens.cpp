@@ -1,5 +1,6 @@
 #include "match/legacy/screens/info_screens.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/device.h"
 #include "engine/io/links.h"
 #include "framework/service_addresses.h"
@@ -58,14 +59,43 @@ void StatsScreen::refresh() {
 }
 
 HighScoresScreen::HighScoresScreen(Table& table, ui::Group& view) : MenuScreen(table, view) {
+    constexpr float kTurnsPerSecond = 0.8f, kDegreesPerTurn = 360;
     leadsTo("BackBtn", LegacyMenu::kMainMenu);
+    // The answer may come while the screen is up.
+    animate([this] { showStatus(); });
+    animate([this] {
+        for (const char* busy : {"BG/Status/checking/icon", "BG/Status/sending/icon"})
+            at(busy).rotation += kTurnsPerSecond * kDegreesPerTurn * float(Clock::get().realDelta());
+    });
+}
+
+HighScoresScreen::Status HighScoresScreen::statusOf(const kzHighScoresScript* client, int score) {
+    using Report = kzHighScoresScript::Report;
+    if (!client || ServiceAddresses::get().scoreService.empty()) return kOff;
+    if (client->busy() || !client->reached()) return client->lastReport() == Report::Waiting ? kSending : kChecking;
+    if (!*client->reached()) return kUnreachable;
+    switch (client->lastReport()) {
+    case Report::Sent: return kSent;
+    case Report::Failed: return kUnsent;
+    case Report::HeldBack: return score > 0 ? kHeld : kOnline;
+    default: return kOnline;
+    }
 }
 
 void HighScoresScreen::refresh() {
+    const TableStats& stats = table_.stats;
     const std::string& name = table_.settings.playerNames[PLAYER_1];
     at("BG/Player").setText(name.empty() ? avatarNames[kNeutralAvatar] : name);
     at<ui::Group>("BG/Player/Avatar").setIcon(portraitOf(table_.settings, PLAYER_1));
-    at("BG/Wins").setText(std::to_string(table_.stats.totalGamesWonVsCPU + table_.stats.totalGamesWonVsHuman));
+    at("BG/Wins").setText(std::to_string(stats.totalGamesWonVsCPU + stats.totalGamesWonVsHuman));
+    at("BG/WonVsCPU").setText(std::to_string(stats.totalGamesWonVsCPU));
+    at("BG/WonVsHuman").setText(std::to_string(stats.totalGamesWonVsHuman));
+    showStatus();
+}
+
+void HighScoresScreen::showStatus() {
+    const int score = table_.stats.totalGamesWonVsCPU + table_.stats.totalGamesWonVsHuman;
+    at<ui::Group>("BG").controller("status").setPage(statusOf(table_.kzHighScoresComp.get(), score));
 }
 
 AboutScreen::AboutScreen(Table& table, ui::Group& view) : MenuScreen(table, view) {

@@ -1,6 +1,7 @@
 // The legacy screens that are there to be read.
 #pragma once
 
+#include "match/legacy/high_scores.h"
 #include "match/legacy/menu_screen.h"
 
 namespace match {
@@ -35,14 +36,21 @@ private:
     void refresh() override;
 };
 
-/// What the player has to show on the online list.
+/// The player's record: the games won against the computer and against people, their sum that the score service
+/// gets, and how the service has answered. The service's list itself stays unseen.
 class HighScoresScreen : public MenuScreen {
 public:
     static constexpr const char* kName = "HighScores";
     HighScoresScreen(Table& table, engine::ui::Group& view);
 
+    /// The pages of "status".
+    enum Status { kOff, kChecking, kSending, kUnreachable, kSent, kOnline, kHeld, kUnsent };
+    /// What the screen says of the service, from the client and the score that it reports.
+    static Status statusOf(const kzHighScoresScript* client, int score);
+
 private:
     void refresh() override;
+    void showStatus();
 };
 
 /// The version and the outside links. Every tenth tap on its logo opens the console.
