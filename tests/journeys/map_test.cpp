@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "engine/ui/stage.h"
 #include "framework/levels/level_static_data.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/tables/csv_loader.h"
@@ -57,6 +58,20 @@ TEST_F(Map, OpensAtTheNextLevelAndOffersOnlyWhatCanBePlayed) {
 
     press("EnterLevelUI/backBtn");
     EXPECT_THAT(openScreenNames(), ElementsAre("LoginUI"));
+}
+
+TEST_F(Map, ThePlayersPinStandsAboveTheNeighbouringLevels) {
+    openMap({});
+    // On the first page the pin over level 1 reaches up into level 2, which is drawn later unless the pin's level
+    // is lifted above the others.
+    const Rect head = widget(icon(1) + "/pin/head").value().rect;
+    const ui::Widget* level = ui::Stage::get().hitTest(head.centre());
+    while (level && level->name != "icon1") level = level->parent();
+    ASSERT_NE(level, nullptr);
+    const ui::Group& page = *level->parent();
+    for (int other = 2; other <= 10; ++other) {
+        EXPECT_GT(page.indexOf(*level), page.indexOf(page.at(fmt::format("icon{}", other)))) << other;
+    }
 }
 
 TEST_F(Map, ASwipeOverALevelTurnsThePageWithoutOpeningIt) {

@@ -101,7 +101,10 @@ void EnterLevelUI::renderPage(int page, ui::Group& view) {
     ui::Controller& landmark = view.controller("landmark");
     landmark.setPage(page % landmark.pageCount());
     for (int place = 0; place < kLevelsOnPage; ++place) {
-        renderLevel(page * kLevelsOnPage + place, view.at<ui::Group>(fmt::format("icon{}", place + 1)));
+        auto& icon = view.at<ui::Group>(fmt::format("icon{}", place + 1));
+        renderLevel(page * kLevelsOnPage + place, icon);
+        // The player's pin stands above the neighbouring levels.
+        if (icon.controller("c2").page() == 1) view.adopt(icon);
     }
 }
 
