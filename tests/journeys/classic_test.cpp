@@ -269,6 +269,9 @@ TEST_F(Classic, TheGamesWonGoToTheHighScoresAtTheStartAndAfterEachResult) {
     EXPECT_THAT(reports(), ElementsAre(HasSubstr("gameScore=3"), HasSubstr("gameScore=4")));
     tap({"BG/LeaveBtn", "BG/Dock/HighScoresBtn"});
     EXPECT_EQ(textOf("BG/Wins"), "4");
+    EXPECT_EQ(textOf("BG/WonVsCPU"), "2");
+    EXPECT_EQ(textOf("BG/WonVsHuman"), "2");
+    EXPECT_TRUE(shows("BG/Status/sent"));
     EXPECT_EQ(service.received().size(), 5);
     EXPECT_EQ(service.received().back().path, "/games/highscores/get-scores.php");
 }
@@ -279,11 +282,14 @@ TEST_F(Classic, AScoreServiceThatFailsChangesNothingInTheGame) {
         const char* what;
         /// Without one, nothing listens.
         std::optional<Reply> reply;
+        /// What the high scores then say of the service.
+        const char* status;
     } cases[] = {
-        {"errors", Reply{"Service Unavailable", 503}},
-        {"a web page", Reply{"<html><body>It works!</body></html>"}},
-        {"answers cut short", Reply{.body = "Player 0,0,9\nPlayer 1,1,8\n", .fault = LoopbackServer::Fault::CutShort}},
-        {"nobody there", std::nullopt},
+        {"errors", Reply{"Service Unavailable", 503}, "unreachable"},
+        {"a web page", Reply{"<html><body>It works!</body></html>"}, "sent"},
+        {"answers cut short", Reply{.body = "Player 0,0,9\nPlayer 1,1,8\n", .fault = LoopbackServer::Fault::CutShort},
+         "unreachable"},
+        {"nobody there", std::nullopt, "unreachable"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -294,6 +300,7 @@ TEST_F(Classic, AScoreServiceThatFailsChangesNothingInTheGame) {
         winANineBallGame();
         tap({"BG/LeaveBtn", "BG/Dock/HighScoresBtn"});
         EXPECT_EQ(textOf("BG/Wins"), "6");
+        EXPECT_TRUE(shows(fmt::format("BG/Status/{}", c.status)));
         tap({"BackBtn", "BackBtn"});
         expectOnlyHome();
         if (service) {
