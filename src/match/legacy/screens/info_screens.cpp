@@ -75,10 +75,10 @@ HighScoresScreen::Status HighScoresScreen::statusOf(const kzHighScoresScript* cl
     if (client->busy() || !client->reached()) return client->lastReport() == Report::Waiting ? kSending : kChecking;
     if (!*client->reached()) return kUnreachable;
     switch (client->lastReport()) {
-    case Report::Sent: return kSent;
-    case Report::Failed: return kUnsent;
-    case Report::HeldBack: return score > 0 ? kHeld : kOnline;
-    default: return kOnline;
+        case Report::Sent: return kSent;
+        case Report::Failed: return kUnsent;
+        case Report::HeldBack: return score > 0 ? kHeld : kOnline;
+        default: return kOnline;
     }
 }
 
