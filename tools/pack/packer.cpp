@@ -140,8 +140,7 @@ private:
 
     void addPicture(Files& files, const Drawing& drawing) {
         files[drawing.name + ".picture"] = drawing.measures.serialise();
-        converter_.add(files[drawing.name + ".png"], VERSION_OF_pictures + drawing.svg,
-                       [drawing] { return renderPng(drawing); });
+        converter_.add(files[drawing.file()], VERSION_OF_pictures + drawing.svg, [drawing] { return render(drawing); });
     }
 
     void write() const {

@@ -21,7 +21,9 @@ std::string describe(int code) {
     return text;
 }
 
-bool alreadyCompressed(const std::string& name) { return name.ends_with(".png") || name.ends_with(".mp3"); }
+bool alreadyCompressed(const std::string& name) {
+    return name.ends_with(".png") || name.ends_with(".jpg") || name.ends_with(".mp3");
+}
 
 }  // namespace
 

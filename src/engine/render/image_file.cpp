@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <fmt/core.h>
+
 #include <stdexcept>
 
 namespace engine {
@@ -32,7 +34,11 @@ std::optional<Bitmap> decodeImage(std::string_view bytes) {
     return bitmap;
 }
 
-std::string encodePng(const Bitmap& bitmap) {
+namespace {
+
+/// Writes the pixels, with their opacity taken out again, by one of SDL_image's savers.
+template <class Saver>
+std::string encode(const Bitmap& bitmap, const char* format, Saver save) {
     std::vector<std::uint8_t> plain = bitmap.pixels;
     for (size_t i = 0; i < plain.size(); i += 4) {
         const int opacity = plain[i + 3];
@@ -42,17 +48,30 @@ std::string encodePng(const Bitmap& bitmap) {
     const Surface image(SDL_CreateRGBSurfaceWithFormatFrom(plain.data(), bitmap.size.x, bitmap.size.y, 32,
                                                            bitmap.size.x * 4, SDL_PIXELFORMAT_RGBA32),
                         SDL_FreeSurface);
-    std::string png;
+    std::string bytes;
     SDL_RWops sink{};
-    sink.hidden.unknown.data1 = &png;
+    sink.hidden.unknown.data1 = &bytes;
     sink.seek = [](SDL_RWops*, Sint64, int) { return Sint64{0}; };
-    sink.write = [](SDL_RWops* self, const void* bytes, size_t size, size_t count) {
-        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(bytes), size * count);
+    sink.write = [](SDL_RWops* self, const void* from, size_t size, size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(from), size * count);
         return count;
     };
-    if (!image || IMG_SavePNG_RW(image.get(), &sink, SDL_FALSE) != 0)
-        throw std::runtime_error(std::string("cannot make a PNG: ") + SDL_GetError());
-    return png;
+    if (!image || save(image.get(), &sink) != 0)
+        throw std::runtime_error(fmt::format("cannot make a {}: {}", format, SDL_GetError()));
+    return bytes;
+}
+
+}  // namespace
+
+std::string encodePng(const Bitmap& bitmap) {
+    return encode(bitmap, "PNG",
+                  [](SDL_Surface* image, SDL_RWops* sink) { return IMG_SavePNG_RW(image, sink, SDL_FALSE); });
+}
+
+std::string encodeJpeg(const Bitmap& bitmap, int quality) {
+    return encode(bitmap, "JPEG", [quality](SDL_Surface* image, SDL_RWops* sink) {
+        return IMG_SaveJPG_RW(image, sink, SDL_FALSE, quality);
+    });
 }
 
 }  // namespace engine

@@ -13,5 +13,7 @@ namespace engine {
 std::optional<Bitmap> decodeImage(std::string_view bytes);
 
 std::string encodePng(const Bitmap& bitmap);
+/// For opaque pictures only, which then decode several times faster than as PNG. Quality runs from 0 to 100.
+std::string encodeJpeg(const Bitmap& bitmap, int quality);
 
 }  // namespace engine

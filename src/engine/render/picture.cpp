@@ -6,7 +6,7 @@
 namespace engine {
 
 Picture::Picture(Bundle& bundle, const std::string& name)
-    : texture(std::make_shared<Texture>(bundle.read(name + ".png"))) {
+    : texture(std::make_shared<Texture>(bundle.read(name + (bundle.has(name + ".jpg") ? ".jpg" : ".png")))) {
     const Element measures = Element::parse(bundle.read(name + ".picture"), name);
     size = measures.get<Vec2>("size");
     if (const auto from = measures.find<Vec2>("stretchFrom"))

@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <list>
 #include <map>
 #include <set>
 #include <sstream>
 
 #include "engine/core/errors.h"
+#include "engine/render/image_file.h"
 #include "pack/sources.h"
 
 namespace pack {
@@ -127,8 +129,11 @@ Drawing draw(const Sheet& sheet, pugi::xml_node picture, const Definitions& defi
     for (const char* attribute : {"x", "y", "id"}) picture.remove_attribute(attribute);
     const Markup markup(picture, definitions);
     if (const auto id = markup.dangling()) head.fail("nothing defines #" + *id);
+    const std::string format = head.text("data-format", "png");
+    if (format != "png" && format != "jpeg") head.fail("data-format is png or jpeg");
     return {head.text("id"), measures,
-            fmt::format(kDocument, pixels.x, pixels.y, size.x, size.y, markup.definitions(), markup.picture())};
+            fmt::format(kDocument, pixels.x, pixels.y, size.x, size.y, markup.definitions(), markup.picture()),
+            format == "jpeg"};
 }
 
 }  // namespace
@@ -155,7 +160,7 @@ std::vector<Drawing> readSheets(const std::filesystem::path& folder, const std::
     return drawings;
 }
 
-std::string renderPng(const Drawing& drawing) {
+std::string render(const Drawing& drawing) {
     GError* error = nullptr;
     const auto* data = reinterpret_cast<const guint8*>(drawing.svg.data());
     std::string png;
@@ -177,7 +182,14 @@ std::string renderPng(const Drawing& drawing) {
     const std::string complaint = error ? error->message : png.empty() ? "the picture has no pixels" : "";
     g_clear_error(&error);
     if (!complaint.empty()) drawing.measures.fail(complaint);
-    return png;
+    if (!drawing.jpeg) return png;
+
+    constexpr int kQuality = 90;
+    const engine::Bitmap pixels = engine::decodeImage(png).value();
+    for (size_t alpha = 3; alpha < pixels.pixels.size(); alpha += 4) {
+        if (pixels.pixels[alpha] != UINT8_MAX) drawing.measures.fail("a JPEG picture must be opaque");
+    }
+    return engine::encodeJpeg(pixels, kQuality);
 }
 
 }  // namespace pack
