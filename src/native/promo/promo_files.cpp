@@ -21,6 +21,18 @@ bool isFetchable(std::string_view url) {
            std::ranges::none_of(url, [](unsigned char each) { return each <= ' '; });
 }
 
+std::unique_ptr<HttpRequest> download(const std::string& url) {
+    constexpr double kDownloadSeconds = 30;
+    if (isFetchable(url)) return std::make_unique<HttpRequest>(HttpCall{.url = url, .timeout = kDownloadSeconds});
+    logWarning("download error  =>   {}", url);
+    return nullptr;
+}
+
+bool arrived(const HttpRequest& request, std::string_view url) {
+    if (!request.ok()) logWarning("download error  =>   {}", url);
+    return request.ok();
+}
+
 /// FNV-1a.
 std::string cacheName(std::string_view url) {
     constexpr std::uint32_t kOffset = 2166136261u, kPrime = 16777619u;

@@ -8,12 +8,17 @@
 #include <string>
 #include <string_view>
 
+#include "engine/io/http.h"
 #include "engine/render/picture.h"
 
 namespace promo {
 
 /// A server or the SDK may send any address, but only the web's are fetched: another scheme could read a file.
 bool isFetchable(std::string_view url);
+/// A download of a promoted file; none, with a warning, for an address that is not fetched.
+std::unique_ptr<engine::HttpRequest> download(const std::string& url);
+/// Whether a download came back whole; a warning when it did not.
+bool arrived(const engine::HttpRequest& request, std::string_view url);
 
 /// A stable 32-bit hash of the address, as decimal text: the name of its cache file.
 std::string cacheName(std::string_view url);

@@ -11,8 +11,6 @@ using namespace engine;
 namespace fs = std::filesystem;
 namespace {
 
-constexpr double kDownloadSeconds = 30;
-
 fs::path imageCacheOf(const std::string& url) { return promo::imageCacheFolder() / (promo::cacheName(url) + ".png"); }
 fs::path videoCacheOf(const std::string& url) { return promo::videoCacheFolder() / (promo::cacheName(url) + ".mp4"); }
 
@@ -177,22 +175,16 @@ void PushItem::OnMediaPlayerEvent(MediaPlayerEvent event) {
 Routine PushItem::download(int index) {
     const std::string url = xyxItem.icon;
     const XYXFileType type = fileType;
-    if (!promo::isFetchable(url)) {
-        logWarning("download error  =>   {}", url);
-        co_return;
-    }
-    const HttpRequest request({.url = url, .timeout = kDownloadSeconds});
-    co_await request.finished();
-    if (!request.ok()) {
-        logWarning("download error  =>   {}", url);
-        co_return;
-    }
+    const auto request = promo::download(url);
+    if (!request) co_return;
+    co_await request->finished();
+    if (!promo::arrived(*request, url)) co_return;
     if (index != dataIndex) co_return;
     logInfo("PushItem OnClick22 : {}", url);
     if (type == XYXFileType::Video) {
-        if (const fs::path file = SaveVideoCache(url, request.body()); !file.empty()) playVideo(file);
-    } else if (auto picture = promo::pictureOf(request.body())) {
-        SaveImageCache(url, request.body());
+        if (const fs::path file = SaveVideoCache(url, request->body()); !file.empty()) playVideo(file);
+    } else if (auto picture = promo::pictureOf(request->body())) {
+        SaveImageCache(url, request->body());
         showImage(std::move(picture));
     } else {
         logWarning("{} is not a picture", url);

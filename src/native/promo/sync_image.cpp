@@ -10,8 +10,6 @@
 using namespace engine;
 namespace {
 
-constexpr double kDownloadSeconds = 30;
-
 struct Stored : Service<Stored> {
     Handle<SyncImage> instance;
 };
@@ -50,17 +48,11 @@ Routine SyncImage::load(std::string url, Handle<ui::Image> image) {
     if (const auto cached = readFile(file)) picture = promo::pictureOf(*cached);
 
     if (!picture) {
-        if (!promo::isFetchable(url)) {
-            logWarning("download error  =>   {}", url);
-            co_return;
-        }
-        const HttpRequest request({.url = url, .timeout = kDownloadSeconds});
-        co_await request.finished();
-        if (!request.ok()) {
-            logWarning("download error  =>   {}", url);
-            co_return;
-        }
-        picture = promo::pictureOf(request.body());
+        const auto request = promo::download(url);
+        if (!request) co_return;
+        co_await request->finished();
+        if (!promo::arrived(*request, url)) co_return;
+        picture = promo::pictureOf(request->body());
         if (!picture) {
             logWarning("{} is not a picture", url);
             co_return;
