@@ -1,6 +1,7 @@
 #include "engine/render/image_file.h"
 
 #include <SDL_image.h>
+#include <SDL_thread.h>
 
 #include <fmt/core.h>
 
@@ -16,6 +17,8 @@ constexpr int kOpaque = 255;
 }  // namespace
 
 std::optional<Bitmap> decodeImage(std::string_view bytes) {
+    // Once, before pictures are decoded side by side.
+    [[maybe_unused]] static const int kLoaders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     Surface image(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_TRUE), SDL_FreeSurface);
     if (image && image->format->format != SDL_PIXELFORMAT_RGBA32)
         image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -33,6 +36,8 @@ std::optional<Bitmap> decodeImage(std::string_view bytes) {
     }
     return bitmap;
 }
+
+void endDecodingThread() { SDL_TLSCleanup(); }
 
 namespace {
 

@@ -9,8 +9,10 @@
 
 namespace engine {
 
-/// From PNG or JPEG; nothing when the bytes are neither.
+/// From PNG or JPEG; nothing when the bytes are neither. Several may be decoded at once, on different threads.
 std::optional<Bitmap> decodeImage(std::string_view bytes);
+/// Before a thread other than the main one ends, if it has decoded pictures: lets go of what was kept for it.
+void endDecodingThread();
 
 std::string encodePng(const Bitmap& bitmap);
 /// For opaque pictures only, which then decode several times faster than as PNG. Quality runs from 0 to 100.

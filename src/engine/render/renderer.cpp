@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl/list_painter.h"
 #include "engine/render/gl/scene_painter.h"
+#include "engine/render/shot.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -46,6 +47,19 @@ void Renderer::draw(const DrawList& list) {
     painters.screen = painters.offscreen ? sized(painters.offscreenPicture, size, gl::Target::Depth::With).canvas()
                                          : gl::Canvas{0, size};
 
+    // The pictures that this frame shows, so that those not yet on the GPU are decoded together.
+    std::vector<const Texture*> pictures;
+    for (const auto& item : list.items) {
+        if (const auto* quad = std::get_if<DrawList::Quad>(&item); quad && quad->texture) {
+            pictures.push_back(quad->texture);
+            if (quad->texture->shot) quad->texture->shot->addPictures(pictures);
+        } else if (const auto* model = std::get_if<DrawList::Model>(&item)) {
+            Shot shot;
+            shot.gather(*model->node);
+            shot.addPictures(pictures);
+        }
+    }
+    painters.textures.beginFrame(pictures);
     for (const auto& item : list.items) {
         const auto* quad = std::get_if<DrawList::Quad>(&item);
         if (quad && quad->texture && quad->texture->shot) painters.scene.develop(*quad->texture);

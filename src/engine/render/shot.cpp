@@ -54,4 +54,13 @@ void Shot::gather(const Node& root, LayerMask layers, Color tint) {
     });
 }
 
+void Shot::addPictures(std::vector<const Texture*>& pictures) const {
+    for (const Figure& figure : figures) {
+        const Texture* texture = nullptr;
+        if (const auto* surface = std::get_if<Figure::Surface>(&figure.form)) texture = surface->material.texture.get();
+        if (const auto* ball = std::get_if<Figure::Ball>(&figure.form)) texture = ball->texture.get();
+        if (texture) pictures.push_back(texture);
+    }
+}
+
 }  // namespace engine

@@ -79,6 +79,8 @@ struct Shot {
 
     /// Adds what `root` and the nodes below it show on these layers, with the origin at `root`'s parent.
     void gather(const Node& root, LayerMask layers = kAllLayers, Color tint = kWhite);
+    /// Adds the textures that its figures show.
+    void addPictures(std::vector<const Texture*>& pictures) const;
 
     bool operator==(const Shot&) const = default;
 };

@@ -1,3 +1,4 @@
+#include "engine/core/errors.h"
 #include "engine/render/gl/textures.h"
 #include "stage.h"
 #include "support/failure.h"
@@ -66,11 +67,46 @@ TEST_F(ListDrawing, AKeptBackdropShowsNothingOfEarlierFrames) {
 }
 
 TEST_F(ListDrawing, AFinePatternShrinksToEvenGrey) {
-    Bitmap stripes({64, 64});
-    for (size_t i = 0; i < stripes.pixels.size(); ++i) stripes.pixels[i] = i / 4 % 4 < 2 ? 255 : 0;
-    const Texture texture(encodePng(stripes));
-    draw({{Quad{.texture = &texture, .area = {{0, 0}, {11, 11}}}}});
-    for (int x = 0; x < 11; ++x) EXPECT_THAT(at(x, 5), isAbout({128, 128, 128}, 10));
+    const auto stripes = [](PixelSize size) {
+        Bitmap bitmap(size);
+        for (size_t i = 0; i < bitmap.pixels.size(); ++i) bitmap.pixels[i] = i / 4 % 4 < 2 ? 255 : 0;
+        return bitmap;
+    };
+    const auto shown = [](const Texture& texture, Rect area) {
+        return DrawList{{Quad{.texture = &texture, .area = area}}};
+    };
+    const struct {
+        const char* what;
+        Texture texture;
+        bool largeFirst;
+    } cases[] = {
+        {"a file", Texture(encodePng(stripes({64, 64}))), false},
+        {"a file of odd size", Texture(encodePng(stripes({67, 61}))), false},
+        {"a file shown large before", Texture(encodePng(stripes({64, 64}))), true},
+        {"pixels shown large before", Texture(stripes({64, 64})), true},
+    };
+    for (const auto& c : cases) {
+        if (c.largeFirst) draw(shown(c.texture, kScreen));
+        draw(shown(c.texture, {{0, 0}, {11, 11}}));
+        for (int x = 0; x < 11; ++x) EXPECT_THAT(at(x, 5), isAbout({128, 128, 128}, 10)) << c.what;
+    }
+}
+
+TEST_F(ListDrawing, PicturesNewToAFrameAreDecodedTogether) {
+    std::vector<Texture> pictures;
+    for (int side : {8, 16, 32, 64}) pictures.emplace_back(encodePng(quarters(side)));
+    DrawList list;
+    for (size_t i = 0; i < pictures.size(); ++i)
+        list.items.emplace_back(Quad{.texture = &pictures[i], .area = {{50.0f * float(i), 0}, {50, 50}}});
+    draw(list);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(at(50 * i + 10, 10), kRedPixel);
+        EXPECT_EQ(at(50 * i + 40, 40), kWhitePixel);
+    }
+
+    const Texture sound(encodePng(quarters())), damaged("not a picture");
+    EXPECT_THROW(draw({{Quad{.texture = &sound, .area = kScreen}, Quad{.texture = &damaged, .area = kScreen}}}),
+                 ContentError);
 }
 
 TEST_F(ListDrawing, TexturesFollowEditsAndOutliveTheWindow) {

@@ -1,6 +1,12 @@
 #include "engine/render/gl/textures.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <utility>
 
 #include "engine/core/errors.h"
@@ -17,17 +23,14 @@ namespace gl {
 namespace {
 
 constexpr std::uint8_t kFull = 255;
+/// Threads that decode pictures side by side.
+constexpr size_t kDecoders = 4;
+constexpr int kLargeBlock = 1 << 20;
 
 Bitmap whitePixel() {
     Bitmap bitmap({1, 1});
     std::ranges::fill(bitmap.pixels, kFull);
     return bitmap;
-}
-
-/// With its mipmaps, if it has them.
-size_t bytesOf(const GpuTexture& gpu) {
-    const size_t base = size_t(gpu.size.x) * size_t(gpu.size.y) * 4;
-    return gpu.mipmapsFresh ? base + base / 3 : base;
 }
 
 bool isOpaque(const Bitmap& bitmap) {
@@ -37,6 +40,63 @@ bool isOpaque(const Bitmap& bitmap) {
     return true;
 }
 
+PixelSize halved(PixelSize size) { return glm::max(size / 2, PixelSize(1, 1)); }
+
+size_t bytesOf(PixelSize size) { return size_t(size.x) * size_t(size.y) * 4; }
+
+/// With its mipmaps, if it has them.
+size_t bytesOf(const GpuTexture& gpu) {
+    const size_t base = bytesOf(gpu.size);
+    return gpu.mipmapsFresh ? base + base / 3 : base;
+}
+
+/// Each pixel of the next smaller level is the mean of four. An odd last row or column is left out.
+void halve(const std::uint8_t* from, PixelSize size, std::uint8_t* into) {
+    const PixelSize smaller = halved(size);
+    const auto pixel = [&](int x, int y) {
+        return from + (size_t(std::min(y, size.y - 1)) * size.x + std::min(x, size.x - 1)) * 4;
+    };
+    for (int y = 0; y < smaller.y; ++y) {
+        for (int x = 0; x < smaller.x; ++x) {
+            const std::uint8_t* corners[] = {pixel(2 * x, 2 * y), pixel(2 * x + 1, 2 * y), pixel(2 * x, 2 * y + 1),
+                                             pixel(2 * x + 1, 2 * y + 1)};
+            for (int channel = 0; channel < 4; ++channel, ++into) {
+                const int sum = corners[0][channel] + corners[1][channel] + corners[2][channel] + corners[3][channel];
+                *into = std::uint8_t((sum + 2) / 4);
+            }
+        }
+    }
+}
+
+/// The smaller levels of the bound texture, made in `scratch`, which is kept from one to the next. Made here rather
+/// than by the GPU: a software GPU builds a program for each new size and takes far longer.
+void sendMipmaps(const Bitmap& largest, std::vector<std::uint8_t>& scratch) {
+    size_t bytes = 0;
+    for (PixelSize size = largest.size; size != PixelSize(1, 1);) bytes += bytesOf(size = halved(size));
+    scratch.resize(bytes);
+
+    const std::uint8_t* from = largest.pixels.data();
+    std::uint8_t* into = scratch.data();
+    GLint level = 0;
+    for (PixelSize size = largest.size; size != PixelSize(1, 1); size = halved(size)) {
+        const PixelSize smaller = halved(size);
+        halve(from, size, into);
+        glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, smaller.x, smaller.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, into);
+        from = into;
+        into += bytesOf(smaller);
+    }
+}
+
+/// Decoded pictures are large, brief and made on several threads. The C library would otherwise raise its threshold
+/// for handing out memory straight from the system to the largest picture yet, and each thread's heap would keep
+/// about that much for reuse long after.
+void fixLargeBlockThreshold() {
+#ifdef __GLIBC__
+    static const int kSet = mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    (void)kSet;
+#endif
+}
+
 GLint minification(Filter filter) {
     if (filter == Filter::Plain) return GL_LINEAR;
     return filter == Filter::NearestMipmap ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
@@ -44,27 +104,70 @@ GLint minification(Filter filter) {
 
 }  // namespace
 
-Textures::Textures() : white_(whitePixel()) {}
+Textures::Textures() : white_(whitePixel()) { fixLargeBlockThreshold(); }
+
+bool Textures::missing(const Texture& texture) {
+    return !texture.gpu || texture.gpu->context.expired() || !texture.gpu->id;
+}
+
+void Textures::beginFrame(const std::vector<const Texture*>& pictures) {
+    decodedNow_.clear();
+    std::vector<Decoded> wanted;
+    for (const Texture* texture : pictures) {
+        if (!texture->encoded().empty() && missing(*texture) &&
+            std::ranges::find(wanted, texture, &Decoded::texture) == wanted.end())
+            wanted.push_back({texture, std::nullopt});
+    }
+    if (wanted.size() < 2) return;
+
+    std::atomic<size_t> next = 0;
+    const auto decodeSome = [&] {
+        for (size_t at = next++; at < wanted.size(); at = next++)
+            wanted[at].bitmap = decodeImage(wanted[at].texture->encoded());
+    };
+    {
+        const size_t helpers = std::min(wanted.size(), kDecoders) - 1;
+        std::vector<std::jthread> others;
+        for (size_t i = 0; i < helpers; ++i) {
+            others.emplace_back([&] {
+                decodeSome();
+                endDecodingThread();
+            });
+        }
+        decodeSome();
+    }
+    decodedNow_ = std::move(wanted);
+}
+
+Textures::Decoded& Textures::decoded(const Texture& texture) {
+    auto found = std::ranges::find(decodedNow_, &texture, &Decoded::texture);
+    if (found != decodedNow_.end()) return *found;
+    return decodedNow_.emplace_back(&texture, decodeImage(texture.encoded()));
+}
+
+const Bitmap* Textures::pixelsOf(const Texture& texture) {
+    if (texture.encoded().empty()) return texture.bitmap().pixels.empty() ? nullptr : &texture.bitmap();
+    const auto& bitmap = decoded(texture).bitmap;
+    return bitmap ? &*bitmap : nullptr;
+}
 
 std::shared_ptr<GpuTexture> Textures::upload(const Texture& texture) {
-    std::optional<Bitmap> decoded;
-    if (!texture.encoded().empty()) {
-        decoded = decodeImage(texture.encoded());
-        if (!decoded) throw ContentError("a picture is neither a sound PNG nor a sound JPEG file");
-    }
-    const Bitmap& bitmap = decoded ? *decoded : texture.bitmap();
+    const bool fromFile = !texture.encoded().empty();
+    if (fromFile && !decoded(texture).bitmap)
+        throw ContentError("a picture is neither a sound PNG nor a sound JPEG file");
+    const Bitmap& bitmap = fromFile ? *decoded(texture).bitmap : texture.bitmap();
     auto gpu = std::make_shared<GpuTexture>();
     gpu->id = makeTexture(bitmap.size, GL_RGBA, bitmap.pixels.empty() ? nullptr : bitmap.pixels.data());
     gpu->size = bitmap.size;
     gpu->context = context_;
-    gpu->opaque = decoded && isOpaque(bitmap);
-    if (decoded) decoded_.push_back(gpu);
+    gpu->opaque = fromFile && isOpaque(bitmap);
+    if (fromFile) decoded_.push_back(gpu);
     return gpu;
 }
 
 GpuTexture& Textures::resident(const Texture& texture) {
     const glm::ivec2 stale = std::exchange(texture.staleRows, Texture::kNoRows);
-    if (!texture.gpu || texture.gpu->context.expired() || !texture.gpu->id) {
+    if (missing(texture)) {
         texture.gpu = upload(texture);
     } else if (stale.x < stale.y) {
         const Bitmap& bitmap = texture.bitmap();
@@ -88,6 +191,7 @@ void Textures::endFrame() {
         }
     }
     ++frame_;
+    decodedNow_.clear();
     if (unusedBytes <= kUnusedBudget) return;
 
     std::ranges::sort(unused, {}, &GpuTexture::lastDrawn);
@@ -100,9 +204,16 @@ void Textures::endFrame() {
 }
 
 void Textures::bind(const Texture* texture, Filter filter, bool repeats) {
-    GpuTexture& gpu = resident(texture ? *texture : white_);
+    const Texture& bound = texture ? *texture : white_;
+    GpuTexture& gpu = resident(bound);
     glBindTexture(GL_TEXTURE_2D, gpu.id);
-    if (filter != Filter::Plain && !std::exchange(gpu.mipmapsFresh, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    if (filter != Filter::Plain && !std::exchange(gpu.mipmapsFresh, true)) {
+        if (const Bitmap* pixels = pixelsOf(bound)) {
+            sendMipmaps(*pixels, mipmapScratch_);
+        } else {
+            glGenerateMipmap(GL_TEXTURE_2D);
+        }
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minification(filter));
     for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, wrap, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);

@@ -4,6 +4,7 @@
 #include <GLES3/gl3.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -44,6 +45,8 @@ public:
 
     Textures();
 
+    /// Before each frame: decodes side by side those of the pictures that it shows which are not on the GPU yet.
+    void beginFrame(const std::vector<const Texture*>& pictures);
     /// The up-to-date copy. A picture that cannot be decoded is a ContentError.
     GpuTexture& resident(const Texture& texture);
     /// Binds it to unit 0; null stands for plain white.
@@ -52,13 +55,25 @@ public:
     void endFrame();
 
 private:
+    /// Pixels decoded in this frame, kept until its end for making mipmaps.
+    struct Decoded {
+        const Texture* texture;
+        std::optional<Bitmap> bitmap;
+    };
+
+    static bool missing(const Texture& texture);
     std::shared_ptr<GpuTexture> upload(const Texture& texture);
+    Decoded& decoded(const Texture& texture);
+    /// The pixels of the largest level, decoded again if need be; none for a camera's texture.
+    const Bitmap* pixelsOf(const Texture& texture);
 
     std::shared_ptr<const void> context_ = std::make_shared<char>();
     Texture white_;
     std::uint64_t frame_ = 1;
     /// Those from files, which can be decoded again.
     std::vector<std::weak_ptr<GpuTexture>> decoded_;
+    std::vector<Decoded> decodedNow_;
+    std::vector<std::uint8_t> mipmapScratch_;
 };
 
 }  // namespace gl
