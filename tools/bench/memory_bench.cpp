@@ -57,9 +57,6 @@ EquipData& starterCue() { return UserData::GetInstance().GetEquipData(kStarterCu
 /// Without what the allocator only keeps for reuse.
 double megabytesInUse() {
     malloc_trim(0);
-    struct mallinfo2 m = mallinfo2();
-    fprintf(stderr, "inuse %.1f mmap %.1f free %.1f arena %.1f rss %.1f\n", m.uordblks / 1e6, m.hblkhd / 1e6,
-            m.fordblks / 1e6, m.arena / 1e6, residentMegabytes());
     return residentMegabytes();
 }
 
