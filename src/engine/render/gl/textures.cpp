@@ -85,6 +85,8 @@ void sendMipmaps(const Bitmap& largest, std::vector<std::uint8_t>& scratch) {
         from = into;
         into += bytesOf(smaller);
     }
+    // Sent on at once: a software GPU would otherwise hold on to more memory for the frame, and keep it.
+    glFlush();
 }
 
 /// Decoded pictures are large, brief and made on several threads. The C library would otherwise raise its threshold
