@@ -3,6 +3,7 @@
 #include "framework/screen/layer_manager.h"
 #include "framework/screen/tips_ui.h"
 #include "journeys/journey.h"
+#include "playtest/table_play.h"
 
 using namespace engine;
 using namespace KV::Scripts::module::Game;
@@ -34,4 +35,20 @@ TEST_F(Journey, ProgressSurvivesAKill) {
     player->frame();
     launch();
     EXPECT_EQ(UserData::GetInstance().gold, 750);
+}
+
+TEST_F(Journey, TableChoicesThatThisReleaseDoesNotKnowStillOpenTheHomeScreenAndStayStored) {
+    const std::pair<const char*, int> unknown[] = {
+        {"chosenAvatar0", 11}, {"chosenAvatar1", 11}, {"controlMode0", 3},   {"controlMode1", 3},     {"handMode0", 2},
+        {"handMode1", 2},      {"guideType", 4},      {"selectedTable", 10}, {"selectedPattern", 11},
+    };
+    playtest::DriverOptions options;
+    for (const auto& [key, value] : unknown) options.prefs[key] = value;
+    launchAtHome(std::move(options));
+    EXPECT_THAT(openScreenNames(), testing::Contains("LoginUI"));
+
+    playtest::startMatch(GAME_MODE::EIGHT_BALL, MODE_TYPE::SINGLE_PLAYER);
+    player->frame();
+    launch();
+    for (const auto& [key, value] : unknown) EXPECT_EQ(Prefs::get().getInt(key), value) << key;
 }

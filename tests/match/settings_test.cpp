@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
+#include "engine/core/log.h"
 #include "engine/io/prefs.h"
 #include "match/setup/series.h"
 #include "match/setup/table_settings.h"
@@ -52,9 +55,54 @@ TEST_F(TableData, AnOlderVersionsStoreIsTakenOver) {
     EXPECT_FALSE(prefs.has("musicVol") || prefs.has("totalGamesPlayed"));
 }
 
-TEST_F(TableData, AChoiceThatDoesNotExistStopsTheGameByName) {
-    Prefs::get().setInt("guideType", 9);
-    EXPECT_THAT(fatalMessageOf(loaded), testing::HasSubstr("guideType"));
+TEST_F(TableData, AChoiceThatThisReleaseDoesNotKnowReadsAsItsDefaultAndStaysStored) {
+    const TableSettings defaults;
+    const struct {
+        const char* key;
+        int stored;
+        std::function<int(const TableSettings&)> read;
+    } cases[] = {
+        {"chosenAvatar0", 11, [](auto& s) { return s.chosenAvatar[PLAYER_1]; }},
+        {"chosenAvatar1", -1, [](auto& s) { return s.chosenAvatar[PLAYER_2]; }},
+        {"controlMode0", 3, [](auto& s) { return int(s.controlMode[PLAYER_1]); }},
+        {"controlMode1", 3, [](auto& s) { return int(s.controlMode[PLAYER_2]); }},
+        {"handMode0", 2, [](auto& s) { return int(s.handMode[PLAYER_1]); }},
+        {"handMode1", 2, [](auto& s) { return int(s.handMode[PLAYER_2]); }},
+        {"guideType", 4, [](auto& s) { return int(s.guideType); }},
+        {"selectedTable", 10, [](auto& s) { return s.selectedTable; }},
+        {"selectedPattern", 11, [](auto& s) { return s.selectedPattern; }},
+    };
+    std::vector<std::string> warnings;
+    engine::Log::get().onLine.add([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+    });
+    for (const auto& c : cases) {
+        Prefs::get().setInt(c.key, c.stored);
+        warnings.clear();
+        const TableSettings settings = loaded();
+        EXPECT_EQ(c.read(settings), c.read(defaults)) << c.key;
+        EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr(std::string(c.key)))) << c.key;
+
+        settings.saveSettings();
+        settings.savePlayersData();
+        EXPECT_EQ(Prefs::get().getInt(c.key), c.stored) << c.key << " is kept until the player chooses again";
+        Prefs::get().remove(c.key);
+    }
+
+    Prefs::get().setInt("selectedPattern", 11);
+    TableSettings chosen = loaded();
+    chosen.onClickPatternSelection();
+    chosen.saveSettings();
+    EXPECT_EQ(Prefs::get().getInt("selectedPattern"), 1);
+}
+
+TEST_F(TableData, AChoiceThatDoesNotParseStopsTheGameByNameWithNothingWritten) {
+    Prefs::get().setString("guideType", "full");
+    frame();
+    const auto before = Prefs::get().all();
+    EXPECT_THAT(fatalMessageOf(loaded), testing::HasSubstr("\"guideType\""));
+    restart();
+    EXPECT_EQ(Prefs::get().all(), before);
 }
 
 TEST_F(TableData, PlayTimeAddsUpAndAResetLeavesOnlyEmptyStatistics) {

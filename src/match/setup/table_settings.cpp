@@ -4,35 +4,56 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
+#include "engine/core/log.h"
 #include "engine/io/prefs.h"
 
 namespace match {
+using engine::logWarning;
 using engine::Prefs;
 namespace {
 
 constexpr int kControlCount = 3, kHandCount = 2, kGuideCount = 4, kTableCount = 10, totalPatternsCount = 11;
 constexpr int kAvatarCount = 11;
 
-/// Reads a setting, which keeps its default when nothing is stored. A choice must be one of its `count`.
+/// What a choice out of its range read as, by key.
+using UnknownChoices = std::map<std::string, int>;
+
+bool inRange(int choice, int count) { return choice >= 0 && choice < count; }
+
+/// Reads a setting, which keeps its default when nothing is stored. A choice must be one of its `count`: one that is
+/// not, as a newer release may store, reads as its default and is noted.
 struct Load {
+    UnknownChoices& unknownChoices;
+
     void operator()(const std::string& key, float& value) const { value = Prefs::get().getFloat(key, value); }
     void operator()(const std::string& key, bool& value) const { value = Prefs::get().getInt(key, value) == 1; }
     void operator()(const std::string& key, std::string& value) const { value = Prefs::get().getString(key, value); }
     template <class Choice>
     void operator()(const std::string& key, Choice& value, int count) const {
         const int stored = Prefs::get().getInt(key, int(value));
-        if (stored < 0 || stored >= count) Prefs::get().refuse(key, fmt::format("a number from 0 to {}", count - 1));
-        value = Choice(stored);
+        if (inRange(stored, count)) {
+            value = Choice(stored);
+            return;
+        }
+        logWarning("The saved \"{}\" is {}, not a number from 0 to {}: {} is used", key, stored, count - 1, int(value));
+        unknownChoices[key] = int(value);
     }
 };
 
+/// A choice that was read as its default stays in the store as it is until the player chooses another.
 struct Save {
+    const UnknownChoices& unknownChoices;
+
     void operator()(const std::string& key, float value) const { Prefs::get().setFloat(key, value); }
     void operator()(const std::string& key, bool value) const { Prefs::get().setInt(key, value); }
     void operator()(const std::string& key, const std::string& value) const { Prefs::get().setString(key, value); }
     template <class Choice>
-    void operator()(const std::string& key, Choice value, int /*count*/) const {
+    void operator()(const std::string& key, Choice value, int count) const {
+        const auto unknown = unknownChoices.find(key);
+        const bool readInItsPlace = unknown != unknownChoices.end() && unknown->second == int(value);
+        if (readInItsPlace && !inRange(Prefs::get().getInt(key), count)) return;
         Prefs::get().setInt(key, int(value));
     }
 };
@@ -89,23 +110,23 @@ void TableSettings::loadSavedData() {
     if (firstStart) prefs.setInt("useAvatarSet2", 1);
     avatarSetToUse = prefs.has("useAvatarSet2") ? 2 : 1;
 
-    eachPlayerValue(*this, Load());
-    eachSetting(*this, Load());
-    Load()("adsRemoved", adsRemoved);
+    eachPlayerValue(*this, Load{unknownChoices_});
+    eachSetting(*this, Load{unknownChoices_});
+    Load{unknownChoices_}("adsRemoved", adsRemoved);
     userSelControlDone = prefs.has("userSelControlDone");
 
-    if (!prefs.has("autoAimEnabled")) Save()("autoAimEnabled", autoAimEnabled);
+    if (!prefs.has("autoAimEnabled")) Save{unknownChoices_}("autoAimEnabled", autoAimEnabled);
     if (prefs.has("musicVol")) {
-        Load()("musicVol", musicVolVal);
-        Save()("musicVolVal", musicVolVal);
+        Load{unknownChoices_}("musicVol", musicVolVal);
+        Save{unknownChoices_}("musicVolVal", musicVolVal);
         prefs.remove("musicVol");
     }
 }
 
-void TableSettings::saveSettings() const { eachSetting(*this, Save()); }
+void TableSettings::saveSettings() const { eachSetting(*this, Save{unknownChoices_}); }
 
 void TableSettings::savePlayersData() const {
-    eachPlayerValue(*this, Save());
+    eachPlayerValue(*this, Save{unknownChoices_});
     saveSelectedCue();
 }
 
@@ -114,11 +135,11 @@ void TableSettings::saveSelectedCue() const {
         Prefs::get().setInt(keyOf("selectedCue", player), selectedCue[player]);
 }
 
-void TableSettings::reloadSecondName() { Load()("playerNames1", playerNames[PLAYER_2]); }
+void TableSettings::reloadSecondName() { Load{unknownChoices_}("playerNames1", playerNames[PLAYER_2]); }
 
 void TableSettings::markControlsChosen() {
     userSelControlDone = true;
-    Save()("userSelControlDone", true);
+    Save{unknownChoices_}("userSelControlDone", true);
 }
 
 void TableSettings::onClickControlSelection(int player) {
@@ -127,7 +148,7 @@ void TableSettings::onClickControlSelection(int player) {
 }
 
 void TableSettings::onClickSelControlContinue() {
-    eachControlMode(*this, Save());
+    eachControlMode(*this, Save{unknownChoices_});
     markControlsChosen();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 
 #include "match/match_types.h"
@@ -79,6 +80,9 @@ struct TableSettings {
 
 private:
     void markControlsChosen();
+
+    /// Choices whose stored value this release does not know, and what they read as.
+    std::map<std::string, int> unknownChoices_;
 };
 
 }  // namespace match
