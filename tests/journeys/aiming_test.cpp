@@ -132,6 +132,29 @@ TEST_F(Aiming, ATapAimsAtABallsCentreOrAtTheCloth) {
     EXPECT_NEAR(tapAt(8, 0, 2), 45, 1);
 }
 
+TEST_F(Aiming, ThePlayerAimsOnTheFirstTryWhileTheLevelsAutoAimHoldsItsLine) {
+    begin(GAME_MODE::PRACTICE);
+    arrange({{0, {0, 0}}, {1, {8, 8}}, {2, {0, 10}}});
+    const auto holdFoundLine = [&] {
+        table().aim.holdFoundYaw(-90);
+        player->frame();
+    };
+    holdFoundLine();
+    drag(pixelOf(8.5, 7.5), pixelOf(8.5, 7.5), 2);
+    EXPECT_NEAR(table().aim.yaw(), 45, 1e-6) << "a tap on a ball";
+
+    const std::pair<const char*, std::function<void()>> gestures[] = {
+        {"a drag", [&] { drag(pixelOf(6, 4), pixelOf(6, -4)); }},
+        {"a step of the wheel", [&] { table().aim.SmallChangeAngel(10); }},
+    };
+    for (const auto& [what, gesture] : gestures) {
+        holdFoundLine();
+        gesture();
+        table().aim.resetCueAndCamDirection(&table().balls.numbered(2));
+        EXPECT_NEAR(table().aim.yaw(), 0, 1e-6) << "after " << what << " the found line is no longer held";
+    }
+}
+
 TEST_F(Aiming, AFlickKeepsTurningExceptInTheTopView) {
     begin(GAME_MODE::PRACTICE);
     arrange({{0, {0, 0}}, {1, {0, 10}}});

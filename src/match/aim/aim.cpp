@@ -51,9 +51,11 @@ void Aim::tapToAim() {
     if (time - tapToAimStartTime >= kLongestTap - Clock::kTolerance) return;
 
     if (const Ball* ball = ballUnderTouch(); ball && ball->node == tapToAimBall) {
+        dropFoundYaw();
         resetCueAndCamDirection(ball);
         table_.host.completeTutorialStep(kTapBallStep, std::to_string(ball->number));
     } else if (const auto cloth = castThroughTouch(table_.cameras, clothLayerMask)) {
+        dropFoundYaw();
         setYaw(yawOf(cloth->point - table_.balls.cue.position()));
     }
 }
@@ -89,7 +91,7 @@ void Aim::readTouch() {
         case TouchPhase::Moved:
             if (!camCanRotate || isTouchOnUI) break;
             inputValues = dragOf(touch.delta);
-            isSmallChange = false;
+            isSmallChange = isAutoHole = false;
             flick_ = inputValues.x;
             break;
         case TouchPhase::Stationary: flick_ = 0; break;
@@ -134,6 +136,7 @@ void Aim::SmallChangeAngel(int value) {
     if (!camCanRotate || table_.play.bBallInHand) return;
     inputValues = {kDegreesPerStep * value, 0};
     isSmallChange = true;
+    dropFoundYaw();
 
     const int shownYaw = std::min(int(yawOf(table_.guide.line().lastTargetVector)), 90);
     if (table_.host.completeTutorialStep(kTurnToAngleStep, std::to_string(shownYaw))) table_.guide.SetGuideline2(-1);

@@ -39,7 +39,7 @@ public:
 
     /// Turns the cue at once, without easing.
     void setYaw(double degrees);
-    /// Sets a yaw that a search found; the next re-aim leaves it alone.
+    /// Sets a yaw that a search found; the next default re-aim leaves it alone, until the player aims.
     void holdFoundYaw(double degrees);
     void dropFoundYaw() { isAutoHole = false; }
     /// Turns the cue to a ball; without one the yaw stays.
