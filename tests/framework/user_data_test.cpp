@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "engine/core/log.h"
 #include "framework/levels/level_static_data.h"
 #include "player_fixture.h"
 #include "support/failure.h"
@@ -101,13 +102,43 @@ TEST_F(Player, AmountsStopAtTheLimitsInsteadOfWrapping) {
     for (int twice = 0; twice < 2; ++twice) {
         user().AddGold(INT_MAX);
         user().AddDiamond(INT_MAX);
-        user().AddItemNum(ItemId::kGlove, INT_MIN);
+        user().AddItemNum(ItemId::kGlove, INT_MAX);
     }
     EXPECT_EQ(user().gold, INT_MAX);
     EXPECT_EQ(user().diamond, INT_MAX);
-    EXPECT_EQ(user().GetItemNum(ItemId::kGlove), INT_MIN);
+    EXPECT_EQ(user().GetItemNum(ItemId::kGlove), INT_MAX);
     EXPECT_EQ(counter(AchievementId::kGoldEarned), INT_MAX);
-    EXPECT_EQ(counter(AchievementId::kItemsUsed), INT_MAX);
+}
+
+TEST_F(Player, TakingMoreGoodsThanThereAreTakesWhatThereIs) {
+    constexpr int kOther = 101;
+    const struct {
+        const char* what;
+        int owned, added, left, used;
+        const char* saved;
+        bool logged;
+    } cases[] = {
+        {"some of them", 3, -2, 1, 2, "101|4;102|1", false},
+        {"more than there are", 3, -5, 0, 3, "101|4;102|0", true},
+        {"the most there can be", 2, INT_MIN, 0, 2, "101|4;102|0", true},
+        {"from none", 0, -1, 0, 0, "101|4", true},
+    };
+    int warnings = 0;
+    for (const auto& c : cases) {
+        prefs().removeAll();
+        relaunch();
+        engine::Log::get().onLine.add(
+            [&](engine::LogLevel level, std::string_view) { warnings += level == engine::LogLevel::Warning; });
+        user().AddItemNum(kOther, 4);
+        if (c.owned > 0) user().AddItemNum(ItemId::kGlove, c.owned);
+        warnings = 0;
+        user().AddItemNum(ItemId::kGlove, c.added);
+        EXPECT_EQ(warnings, int(c.logged)) << c.what;
+        EXPECT_EQ(user().GetItemNum(ItemId::kGlove), c.left) << c.what;
+        EXPECT_EQ(user().GetItemNum(kOther), 4) << c.what;
+        EXPECT_EQ(counter(AchievementId::kItemsUsed), c.used) << c.what;
+        EXPECT_EQ(prefs().getString("itemData"), c.saved) << c.what;
+    }
 }
 
 TEST_F(Player, ASavedValueThatDoesNotParseStopsTheGameWithNothingWritten) {

@@ -1,4 +1,6 @@
 // UserData: gold, diamonds and items.
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/io/prefs.h"
 #include "framework/player/user_data.h"
@@ -57,13 +59,20 @@ void UserData::AddItemNum(int id, int value) {
         return;
     }
 
+    // A count never goes below zero: taking more than there is takes what there is.
     const auto owned = std::ranges::find(Items, id, &Reward::id);
+    const int before = owned == Items.end() ? 0 : owned->count;
+    const int wanted = addSaturating(before, value);
+    const int after = value < 0 ? std::max(wanted, 0) : wanted;
+    if (after != wanted) logWarning("Item {}: asked to take {} of {}", id, -std::int64_t(value), before);
+    if (value < 0 && after == before) return;
+
     Reward& item = owned == Items.end() ? Items.emplace_back(Reward{id, 0}) : *owned;
-    item.count = addSaturating(item.count, value);
+    item.count = after;
     const std::string text = formatRewards(Items);
     logError("{}", text);
     Prefs::get().setString(kItemsKey, text);
-    if (value < 0) SetAchivementData(AchievementId::kItemsUsed, addSaturating(0, -std::int64_t(value)));
+    if (before > after) SetAchivementData(AchievementId::kItemsUsed, before - after);
 }
 
 }  // namespace KV::Scripts::module::Game
