@@ -33,6 +33,8 @@ void GameTableHost::onLevelRacked(const LevelInfo& /*level*/, bool forced) {
     if (!forced) GuideManager::GetInstance().CheckGuide();
 }
 
+void GameTableHost::onPoolRacked() { GuideManager::GetInstance().leaveLevels(); }
+
 bool GameTableHost::completeTutorialStep(int kind, const std::string& value) {
     return GuideManager::GetInstance().complete(kind, value);
 }

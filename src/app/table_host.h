@@ -12,6 +12,7 @@ class GameTableHost : public match::TableHost {
     void openVersusResult(mainScript& main, TURN winner) override;
     void openLevelMap(mainScript& main) override;
     void onLevelRacked(const match::LevelInfo& level, bool forced) override;
+    void onPoolRacked() override;
     bool completeTutorialStep(int kind, const std::string& value) override;
 };
 

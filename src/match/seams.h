@@ -85,6 +85,8 @@ public:
 
     /// A level's balls and table are in place: time for its tutorial, unless it is forced.
     virtual void onLevelRacked(const LevelInfo& /*level*/, bool /*forced*/) {}
+    /// A rack of a rule set is in place: play has left the levels.
+    virtual void onPoolRacked() {}
     /// Reports an action to the tutorial; true when it completed the step that is showing.
     virtual bool completeTutorialStep(int /*kind*/, const std::string& /*value*/) { return false; }
 };

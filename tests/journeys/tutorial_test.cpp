@@ -174,6 +174,49 @@ TEST_F(Tutorial, AStepSurvivesTheEndOfItsMatch) {
     read("剩下的球");
 }
 
+TEST_F(Tutorial, AStepLeftInItsLevelHoldsNothingBackInAMatchOutsideTheLevels) {
+    const struct {
+        const char* step;
+        bool onlyInItsLevel;
+        const char* shownAgain;
+    } cases[] = {{"轻点这颗球", true, "欢迎"}, {"力度条", false, "力度条"}};
+    for (const auto& c : cases) {
+        launch();
+        hearHost("欢迎");
+        read("拖动");
+        drag(fingertip(), {200, -40});
+        if (!c.onlyInItsLevel) {
+            read("轻点这颗球");
+            tapAt(*player, fingertip());
+        }
+        read(c.step);
+
+        table().main.BackToEnterLevel();
+        player->wait(0.6);
+        player->tap("EnterLevelUI/backBtn");
+        table().main.setGameMode(int(GAME_MODE::EIGHT_BALL));
+        table().main.setModeType(int(MODE_TYPE::TWO_PLAYER));
+        table().main.onClickStartGameBtn();
+        playtest::settle(*player);
+        EXPECT_EQ(bool(GuideManager::GetInstance().guideSp), !c.onlyInItsLevel) << c.step;
+        EXPECT_EQ(said(), "") << c.step;
+        EXPECT_EQ(user().guideStatus.at(0), 0) << c.step;
+
+        if (table().play.bBallInHand) player->tap("Canvas/AllParent/InGame/OkBtn/Btn");
+        player->wait(0.5);
+        player->tap("GameUI/ballBtn");
+        const Vec2 ball = widget("GameUI/ballCenterView/joystick_center/bg").value().rect.centre();
+        drag(ball, {0, 80});
+        EXPECT_LT(table().aim.spinValues.y, -0.5) << c.step << ": the spin control takes a drag";
+
+        table().main.BackToEnterLevel();
+        table().main.setGameMode(int(GAME_MODE::Level));
+        table().main.setModeType(int(MODE_TYPE::SINGLE_PLAYER));
+        table().main.onClickStartGameBtn();
+        read(c.shownAgain);
+    }
+}
+
 TEST_F(Tutorial, TheAngleIsFoundAfterScrollingTheWrongWayAndThenHolds) {
     openLesson(2);
     hearHost("滚轮");

@@ -119,6 +119,7 @@ void RackSetup::setUpPoolRack() {
     chooseSpots();
     activateBalls(true);
     table_.cueBall.resetCueBallToStart();
+    table_.host.onPoolRacked();
 }
 
 void RackSetup::chooseSpots() {

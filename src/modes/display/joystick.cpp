@@ -24,7 +24,7 @@ Joystick::Joystick(ui::Group& view, mainScript& main)
 
 void Joystick::AddEvents() {
     bg->onTouchBegin.add({this, &Joystick::OnTouchBegin});
-    if (!GuideManager::GetInstance().guideSp) ui::Stage::get().onTouchMove.add({this, &Joystick::OnTouchMove});
+    ui::Stage::get().onTouchMove.add({this, &Joystick::OnTouchMove});
     ui::Stage::get().onTouchEnd.add({this, &Joystick::OnTouchEnd});
 }
 
@@ -53,6 +53,8 @@ void Joystick::OnTouchMove(ui::TouchEvent& event) {
     const Vec2 moved = event.position - Vec2(_lastStageX, _lastStageY);
     _lastStageX = event.position.x;
     _lastStageY = event.position.y;
+    // While the tutorial shows, the spin panel takes presses but not drags.
+    if (GuideManager::GetInstance().overlayShows()) return;
     moveThumb(onOrInside(_button->position + moved, float(radius)));
 }
 

@@ -20,6 +20,11 @@ void GuideManager::CheckGuide() {
     }
 }
 
+void GuideManager::leaveLevels() {
+    constexpr int kNoLevel = 0;
+    if (guideSp && !guideSp->canBeDoneIn(kNoLevel)) guideSp->dispose();
+}
+
 void GuideManager::ShowGuide(const GuideCSV& row) {
     const auto build = [this, row] { guideSp = &openScreen<GuideSp>(row); };
     if (row.DelayTime == 0) return build();

@@ -14,9 +14,14 @@ public:
 
     /// Null unless an overlay stands, shown or not.
     engine::Handle<GuideSp> guideSp;
+    /// An overlay holds the display's controls back only while it stands and shows.
+    bool overlayShows() const { return guideSp && guideSp->mainView && guideSp->mainView->visible; }
 
     /// Takes up the standing overlay's step again, or else begins the chosen level's first open task line.
     void CheckGuide();
+    /// Play has left the levels: a step that needs its own level's table is dropped, and its line is left open, to
+    /// begin again at that level.
+    void leaveLevels();
     /// Builds an overlay after the row's delay, unless the level has been left by then.
     void ShowGuide(const GuideCSV& row);
     /// Reports an action; true when it completed the step that is showing.
