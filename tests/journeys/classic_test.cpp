@@ -434,6 +434,15 @@ TEST_F(Classic, TheConsoleOpensOnTheTenthTap) {
     EXPECT_TRUE(Device::get().quitRequested);
 }
 
+TEST_F(Classic, ClosingTheGameRunsNoFrameAfterIt) {
+    openMenus();
+    tap({"BG/Dock/AboutBtn", "BG/Buttons/CloseGameBtn"});
+    EXPECT_EQ(ask("tap " + pathOf("BG/Buttons/Btn2")), R"({"ok":true,"closed":true})");
+    // The box would go on closing, and the screens after it would lack the pictures that closing disposed.
+    player->wait(1.2);
+    EXPECT_EQ(screen(), "MessageBox");
+}
+
 TEST_F(Classic, TheDevelopersListingShowsWhoListensToEachButton) {
     openMenus();
     std::string logged;

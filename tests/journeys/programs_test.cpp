@@ -58,6 +58,28 @@ TEST(Playtest, AnswersEachLineWithOneAndKeepsItsStore) {
     for (const char* pref : {R"("a":-3,)", R"("b":0.1,)", R"("c":"球")"}) EXPECT_THAT(second.out, HasSubstr(pref));
 }
 
+TEST(Playtest, EndsWhenTheGameClosesFromTheClassicMenusAndReadsNoMore) {
+    const Shell shell;
+    playtest::Driver(
+        atHome({.dataFolder = shell / "data", .prefs = {{"playerNames0", "Ann"}, {"userSelControlDone", 1}}, .now = 0}))
+        .wait(2);
+    // To the classic menus' CLOSE GAME and YES, and then to the home screen, which the disposed game would fail on.
+    const std::string input =
+        "wait 2\n"
+        "tap LoginUI/classicBtn\nwait 1.2\n"
+        "tap Canvas/AllParent/MainMenu/BG/Dock/AboutBtn\nwait 1.2\n"
+        "tap Canvas/AllParent/About/BG/Buttons/CloseGameBtn\nwait 1.2\n"
+        "tap Canvas/AllParent/MessageBox/BG/Buttons/Btn2\n"
+        "wait 1.2\ntap Canvas/AllParent/About/BackBtn\nwait 1.2\ntap Canvas/AllParent/MainMenu/BackBtn\nstate\n";
+    const Ending ending = shell.run("playtest --data data --now 0", input);
+    EXPECT_EQ(ending.status, 0);
+    std::vector<std::string> answers(8, R"({"ok":true})");
+    answers.back() = R"({"ok":true,"closed":true})";
+    answers.emplace_back();
+    EXPECT_EQ(split(ending.out, '\n'), answers);
+    EXPECT_EQ(ending.err, "");
+}
+
 /// A player with some gold, whose disk then fills up.
 class FullDisk : public testing::Test {
 protected:

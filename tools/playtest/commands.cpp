@@ -127,6 +127,7 @@ Answer runCommand(Driver& driver, std::string_view line) {
             call.arguments.word();
             commandFor(given).run(call);
         }
+        if (Driver::closed()) call.answer["closed"] = true;
         return {Answer::Outcome::Done, oneLine(call.answer)};
     } catch (const Refusal& refusal) {
         return failure(Answer::Outcome::Refused, refusal.what());

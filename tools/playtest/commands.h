@@ -18,7 +18,7 @@ struct Answer {
     std::string error;
 };
 
-/// After GameStopped the driver is of no more use.
+/// After GameStopped the driver is of no more use, nor once it is closed: the answer then says `"closed":true`.
 Answer runCommand(Driver& driver, std::string_view line);
 
 }  // namespace playtest

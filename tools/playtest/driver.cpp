@@ -28,6 +28,7 @@ Driver::Driver(const DriverOptions& options)
 }
 
 void Driver::frame() {
+    if (closed()) return;
     game_.frame(1.0 / kFramesPerSecond);
     Http::get().waitUntilIdle();
 }

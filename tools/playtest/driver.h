@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "engine/core/device.h"
 #include "engine/core/input.h"
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
@@ -38,7 +39,8 @@ public:
     /// Runs the game's first frame.
     explicit Driver(const DriverOptions& options = {});
 
-    /// One frame, and then no time passes until every request on the network has its answer.
+    /// One frame, and then no time passes until every request on the network has its answer. None once the game is
+    /// closed.
     void frame();
     void wait(double seconds);
     /// Runs the start-up scene to its end, and the game scene's first frame.
@@ -56,6 +58,9 @@ public:
     void screenshot(const std::filesystem::path& file);
 
     engine::Engine& engine() { return game_.engine(); }
+    /// Whether the game has asked to close, as the window's loop sees it. Closing disposes what the screens are made
+    /// of, so the window runs no frame after it, and nor does the driver.
+    static bool closed() { return engine::Device::get().quitRequested; }
     void quit() { game_.engine().quit(); }
 
 private:

@@ -32,6 +32,8 @@ ExitStatus obeyInput(Driver& driver) {
         std::cout << answer.json << std::endl;
         if (answer.outcome == Answer::Outcome::GameStopped) throw engine::FatalError(answer.error);
         if (answer.outcome == Answer::Outcome::Refused) status = kSomethingRefused;
+        // As the window does: what closing disposed is not to be worked with.
+        if (Driver::closed()) break;
     }
     driver.quit();
     return status;
