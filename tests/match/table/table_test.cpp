@@ -1,5 +1,6 @@
 #include "match/table/table_model.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -12,28 +13,28 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "match/balls/pockets.h"
 #include "support/test_engine.h"
 
 namespace {
 
 using namespace engine;
+using match::atHeight;
 using match::kBallHeight;
 using match::kBallRadius;
 
-/// A ball that slows down and is drawn into pockets as the game's are.
+/// A ball that slows down as the game's do, and that the table's own mouths draw into the pockets. They take it for the
+/// cue ball by its name, which the pot triggers leave alone, so no match need be running: it sees to its own pot.
 struct Ball : Component, ContactListener {
     void onTriggerEnter(Collider& other) override {
         const Node& trigger = other.node();
         if (trigger.name == "holesSoundTrigger") ++sounds;
         if (trigger.name == "holesTrigger") node().setActive(false);
-        if (trigger.parent()->name != "eachHolesForceTriggers") return;
-
-        body->setFrozenY(false);
-        const Vec3 inwards = directionOf(trigger.position() - node().position());
-        if (body->speed() < 6) {
-            body->addImpulse(inwards * std::clamp(body->speed(), 2.5, 3.1));
-        } else if (trigger.name == "Capsule1" || trigger.name == "Capsule4") {
-            body->setVelocity(inwards * body->speed());
+        // The moving body hears of it first, before the mouth has done anything.
+        if (trigger.parent()->name == "eachHolesForceTriggers" && !mouth) {
+            mouth = &trigger;
+            atMouth = node().position();
+            velocityAtMouth = body->velocity();
         }
     }
 
@@ -47,6 +48,10 @@ struct Ball : Component, ContactListener {
 
     RigidBody* body = nullptr;
     int sounds = 0;
+    /// The first mouth that it entered, where, and how fast.
+    const Node* mouth = nullptr;
+    Vec3 atMouth{};
+    Vec3 velocityAtMouth{};
 };
 
 class TableTest : public testing::Test, public TestEngine {
@@ -59,11 +64,12 @@ protected:
     void use(int number) {
         if (table_) table_->destroy();
         table_ = &instantiateBuiltIn("Prefab/table" + std::to_string(number));
+        match::wirePockets(*table_);
     }
     const match::Outline& outline() const { return table_->require<match::TableModel>().outline(); }
 
     Ball& roll(const Vec3& from, const Vec3& velocity) {
-        Node& node = Scene::get().root().addChild("ball");
+        Node& node = Scene::get().root().addChild("cueBall");
         node.layer = layerNamed("ballsLayer");
         node.setPosition({from.x, kBallHeight, from.z});
         node.add<SphereCollider>(kBallRadius, ColliderRole::Solid, 0.95);
@@ -149,6 +155,42 @@ TEST_F(TableTest, ABallRollsAlongACushionPastTheSidePocket) {
     ASSERT_TRUE(settle());
     EXPECT_EQ(ball.node().position().x, 11);
     EXPECT_GT(ball.node().position().z, 6);
+}
+
+TEST_F(TableTest, APocketsMouthTurnsAFastBallIntoASidePocketAndNudgesASlowOneIntoAny) {
+    // Each ball runs along an axis, so that its speed is exact, and passes beside the mouth's centre.
+    const struct {
+        const char* what;
+        const char* mouth;
+        Vec3 along, aside;
+        double speed;
+        /// The push towards the pocket that a slow ball gets on top of its velocity.
+        double nudge;
+        /// A fast ball's velocity becomes its speed towards the pocket.
+        bool turned;
+    } cases[] = {
+        {"fast into a side pocket: turned inwards", "Capsule1", kRight, {0, 0, 0.9}, 6.0, 0, true},
+        {"just too slow for a side pocket: the strongest push", "Capsule1", kRight, {0, 0, 0.9}, 5.99, 3.1, false},
+        {"slow into a side pocket: the weakest push", "Capsule4", -kRight, {0, 0, -0.9}, 1, 2.5, false},
+        {"fast into a corner: left alone", "Capsule0", kForward, {-1.4, 0, 0}, 6.0, 0, false},
+        {"just too slow for a corner: the strongest push", "Capsule0", kForward, {-1.4, 0, 0}, 5.99, 3.1, false},
+        {"very fast into a corner: left alone", "Capsule3", -kForward, {1.4, 0, 0}, 10, 0, false},
+    };
+    for (const auto& c : cases) {
+        const std::string what = fmt::format("{} ({} at {})", c.what, c.mouth, c.speed);
+        const Node& mouth = table_->at(std::string("eachHolesForceTriggers/") + c.mouth);
+        Ball& ball = roll(mouth.position() + c.aside - c.along * 5.0, c.along * c.speed);
+        for (int step = 0; step < 500 && !ball.mouth; ++step) Physics::get().step();
+        ASSERT_EQ(ball.mouth, &mouth) << what;
+        ASSERT_EQ(ball.velocityAtMouth, c.along * c.speed) << what << ": nothing is in its way before the mouth";
+
+        const Vec3 inwards = directionOf(atHeight(mouth.position(), kBallHeight) - ball.atMouth);
+        const Vec3 expected = c.turned ? inwards * c.speed : ball.velocityAtMouth + inwards * c.nudge;
+        EXPECT_LT(glm::distance(ball.body->velocity(), expected), 1e-9)
+            << what << ": " << ball.body->velocity().x << " " << ball.body->velocity().z;
+        EXPECT_FALSE(ball.body->frozenY()) << what << ": it may drop";
+        clearBalls();
+    }
 }
 
 TEST_F(TableTest, ABallInHandFindsFreeClothOnlyInsideTheCushions) {
