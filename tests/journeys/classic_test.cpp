@@ -149,6 +149,43 @@ TEST_F(Classic, APauseKeepsTheSpinThatThePlayerHasSet) {
     EXPECT_TRUE(table().stroke.powerMeterActive());
 }
 
+TEST_F(Classic, ThePauseMenusCameraButtonSwitchesHowADragAimsFromEachView) {
+    using enum CAMERA_MODE;
+    const struct {
+        /// Where the camera hangs: the scene's top view, or the computer's.
+        const char* holder;
+        CAMERA_MODE before, after;
+        /// What the button says of the view before the press.
+        const char* caption;
+    } cases[] = {
+        {"cameraTopParent", TOP, NORMAL, "CIRCLE AIM"},
+        {"cameraTopParent", NORMAL, TOP, "SWIPE AIM"},
+        {"cameraAiParent", TOP, NORMAL, "CIRCLE AIM"},
+        {"cameraAiParent", NORMAL, NORMAL, "SWIPE AIM"},
+    };
+    openMenus();
+    start({"BG/Practice"});
+    tap({"OkBtn/Btn"});
+    arrange({{0, {0, 0}}, {1, {8, 8}}});
+    Node& camera = Camera::main()->node();
+    Node& topView = *camera.parent();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.holder << " " << int(c.before));
+        camera.setParent(sceneObject(c.holder), Node::Keep::Local);
+        table().cameras.cameraMode = c.before;
+        tapPath("GameUI/backBtn");
+        EXPECT_EQ(textOf("BG/CameraBtn/title"), c.caption);
+        tap({"BG/CameraBtn"});
+        EXPECT_EQ(int(table().cameras.cameraMode), int(c.after));
+        tap({"BG/ResumeBtn"});
+
+        // A tap on a ball aims at it and goes back to the view that was chosen last.
+        camera.setParent(topView, Node::Keep::Local);
+        drag(pixelOf(8, 8), pixelOf(8, 8), 2);
+        EXPECT_EQ(int(table().cameras.cameraMode), int(c.after));
+    }
+}
+
 TEST_F(Classic, TheDriverSettlesWhenTheNextScreenHasArrived) {
     openMenus();
     for (const char* button : {"BG/Practice", "BG/StartBtn", "PauseBtn", "BG/QuitBtn", "BG/Buttons/Btn2"}) {
