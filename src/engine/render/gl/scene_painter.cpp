@@ -18,7 +18,7 @@ void ScenePainter::paint(Shot shot, bool blurred, const Canvas& canvas) {
     Shot stills{shot.viewpoint, shot.background};
     std::ranges::copy_if(shot.figures, std::back_inserter(stills.figures), &Figure::still);
     std::erase_if(shot.figures, [](const Figure& figure) { return figure.still; });
-    refreshStills(std::move(stills), canvas.size);
+    refreshStills(std::move(stills), canvas);
     if (!blurred) return paintOverStills(shot, canvas);
 
     const PixelSize size(std::max(1, canvas.size.x * kBlurHeight / canvas.size.y), kBlurHeight);
@@ -28,24 +28,24 @@ void ScenePainter::paint(Shot shot, bool blurred, const Canvas& canvas) {
     filters_.copy(small, canvas);
 }
 
-void ScenePainter::refreshStills(Shot stills, PixelSize size) {
+void ScenePainter::refreshStills(Shot stills, const Canvas& canvas) {
     if (stills.figures.empty()) {
         stills_ = std::move(stills);
         stillPicture_.reset();
         return;
     }
-    if (!stillPicture_ || stillPicture_->canvas().size != size || stills != stills_) {
+    if (!stillPicture_ || stillPicture_->canvas().size != canvas.size || stills != stills_) {
         stills_ = std::move(stills);
-        sized(stillPicture_, size, Target::Depth::With);
+        sized(stillPicture_, canvas.size, Target::Depth::With);
         stillPasses_ = 0;
     }
     while (stillPasses_ < std::size(kShifts)) {
-        addStillPass();
+        addStillPass(canvas);
         if (smoothing_ == Smoothing::Gradual) break;
     }
 }
 
-void ScenePainter::addStillPass() {
+void ScenePainter::addStillPass(const Canvas& spare) {
     const Canvas& kept = stillPicture_->canvas();
     Viewpoint shifted = stills_.viewpoint;
     const Vec3 shift(kShifts[stillPasses_++] * 2.0f / Vec2(kept.size), 0);
@@ -56,9 +56,11 @@ void ScenePainter::addStillPass() {
     };
     if (stillPasses_ == 1) return paintOn(kept);
 
-    const Target single(kept.size, Target::Depth::With);
-    paintOn(single.canvas());
-    filters_.copy(single, kept, 1 / float(stillPasses_));
+    // On the frame's canvas, which the still picture covers next: a picture of its own for each pass would raise the
+    // memory that a new table takes by a screenful of colour and depth.
+    paintOn(spare);
+    filters_.copy(*stillPicture_, spare, 1 - 1 / float(stillPasses_));
+    copyPixels(spare, kept);
 }
 
 void ScenePainter::paintOverStills(const Shot& moving, const Canvas& canvas) {

@@ -25,8 +25,9 @@ public:
     void develop(const Texture& texture);
 
 private:
-    void refreshStills(Shot stills, PixelSize size);
-    void addStillPass();
+    void refreshStills(Shot stills, const Canvas& canvas);
+    /// The first pass is painted on the still picture, and each later one on `spare` and then mixed in.
+    void addStillPass(const Canvas& spare);
     void paintOverStills(const Shot& moving, const Canvas& canvas);
 
     Textures& textures_;

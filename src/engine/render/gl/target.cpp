@@ -52,12 +52,14 @@ Target::~Target() {
     if (ownsColor_) glDeleteTextures(1, &color_);
 }
 
-void Target::copyTo(const Canvas& canvas) const {
-    const PixelSize size = canvas.size;
-    canvas.bind();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas_.framebuffer);
+void copyPixels(const Canvas& from, const Canvas& to) {
+    const PixelSize size = to.size;
+    to.bind();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
+
+void Target::copyTo(const Canvas& canvas) const { copyPixels(canvas_, canvas); }
 
 Target& sized(std::optional<Target>& target, PixelSize size, Target::Depth depth) {
     if (!target || target->canvas().size != size) target.emplace(size, depth);

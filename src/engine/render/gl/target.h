@@ -23,6 +23,9 @@ struct Canvas {
 /// Of the bound canvas, within the clip.
 void clearDepth();
 
+/// The colours of one canvas to another of the same size, which is left bound.
+void copyPixels(const Canvas& from, const Canvas& to);
+
 /// A new, bound texture of GL_RGBA or GL_DEPTH_COMPONENT.
 GLuint makeTexture(PixelSize size, GLenum format, const void* pixels = nullptr);
 
