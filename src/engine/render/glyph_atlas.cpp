@@ -29,7 +29,7 @@ GlyphAtlas::Sprite GlyphAtlas::add(const Coverage& shape) {
     Bitmap& bitmap = texture.edit(corner.y, corner.y + size.y);
     for (int y = 0; y < shape.size.y; ++y) {
         for (int x = 0; x < shape.size.x; ++x) {
-            std::fill_n(bitmap.at(corner.x + kMargin + x, corner.y + kMargin + y), 4, shape.at(x, y));
+            *bitmap.at(corner.x + kMargin + x, corner.y + kMargin + y) = shape.at(x, y);
         }
     }
     return {&texture, {Vec2(corner) / float(kPageSize), Vec2(size) / float(kPageSize)}, {shape.offset - kMargin, size}};

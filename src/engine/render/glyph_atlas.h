@@ -42,7 +42,7 @@ public:
 
 private:
     struct Page : Tracked {
-        Texture texture{Bitmap({kPageSize, kPageSize})};
+        Texture texture{Bitmap({kPageSize, kPageSize}, 1)};
     };
     /// A row of the newest page, filled from the left.
     struct Shelf {

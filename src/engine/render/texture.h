@@ -11,16 +11,19 @@
 
 namespace engine {
 
-/// Rows from the top, four bytes a pixel: red, green and blue premultiplied, then opacity.
+/// Rows from the top, four bytes a pixel: red, green and blue premultiplied, then opacity. A grey bitmap has one byte
+/// that stands for all four, which suits white shapes such as glyphs in a quarter of the memory.
 struct Bitmap {
     PixelSize size{0, 0};
+    int channels = 4;
     std::vector<std::uint8_t> pixels;
 
     Bitmap() = default;
-    explicit Bitmap(PixelSize extent) : size(extent), pixels(size_t(extent.x) * extent.y * 4) {}
+    explicit Bitmap(PixelSize extent, int channelCount = 4)
+        : size(extent), channels(channelCount), pixels(size_t(extent.x) * extent.y * channelCount) {}
 
-    std::uint8_t* at(int x, int y) { return &pixels[(size_t(y) * size.x + x) * 4]; }
-    const std::uint8_t* at(int x, int y) const { return &pixels[(size_t(y) * size.x + x) * 4]; }
+    std::uint8_t* at(int x, int y) { return &pixels[(size_t(y) * size.x + x) * channels]; }
+    const std::uint8_t* at(int x, int y) const { return &pixels[(size_t(y) * size.x + x) * channels]; }
 };
 
 /// The renderer's copy of a texture.

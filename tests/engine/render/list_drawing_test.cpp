@@ -66,6 +66,23 @@ TEST_F(ListDrawing, AKeptBackdropShowsNothingOfEarlierFrames) {
     EXPECT_EQ(at(170, 30), kRedPixel);
 }
 
+TEST_F(ListDrawing, AGreyPictureIsWhiteOfItsOpacityAndFollowsEdits) {
+    camera->background = {0, 0, 1, 1};
+    constexpr int kSide = 64;
+    constexpr std::uint8_t kHalf = 128, kFull = 255;
+    Texture page(Bitmap({kSide, kSide}, 1));
+    std::ranges::fill(page.edit(0, kSide).pixels, kHalf);
+    const DrawList list{{Quad{.texture = &page, .area = kScreen}}};
+    draw(list);
+    EXPECT_THAT(at(100, 100), isAbout({kHalf, kHalf, kFull}));
+
+    Bitmap& pixels = page.edit(kSide / 2, kSide);
+    std::fill(pixels.at(0, kSide / 2), pixels.pixels.data() + pixels.pixels.size(), kFull);
+    draw(list);
+    EXPECT_THAT(at(100, 50), isAbout({kHalf, kHalf, kFull}));
+    EXPECT_EQ(at(100, 150), kWhitePixel);
+}
+
 TEST_F(ListDrawing, AFinePatternShrinksToEvenGrey) {
     const auto stripes = [](PixelSize size) {
         Bitmap bitmap(size);

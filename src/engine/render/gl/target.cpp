@@ -22,11 +22,12 @@ void clearDepth() {
 
 GLuint makeTexture(PixelSize size, GLenum format, const void* pixels) {
     const bool depth = format == GL_DEPTH_COMPONENT;
+    const GLint sized = depth ? GL_DEPTH_COMPONENT24 : format == GL_RED ? GL_R8 : GL_RGBA8;
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
-    glTexImage2D(GL_TEXTURE_2D, 0, depth ? GL_DEPTH_COMPONENT24 : GL_RGBA8, size.x, size.y, 0, format,
-                 depth ? GL_UNSIGNED_INT : GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, sized, size.x, size.y, 0, format, depth ? GL_UNSIGNED_INT : GL_UNSIGNED_BYTE,
+                 pixels);
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
         glTexParameteri(GL_TEXTURE_2D, filter, depth ? GL_NEAREST : GL_LINEAR);
     for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})

@@ -26,7 +26,7 @@ void clearDepth();
 /// The colours of one canvas to another of the same size, which is left bound.
 void copyPixels(const Canvas& from, const Canvas& to);
 
-/// A new, bound texture of GL_RGBA or GL_DEPTH_COMPONENT.
+/// A new, bound texture of GL_RGBA, GL_RED or GL_DEPTH_COMPONENT.
 GLuint makeTexture(PixelSize size, GLenum format, const void* pixels = nullptr);
 
 /// A colour texture, with a depth texture if asked. It must go before its context.

@@ -42,7 +42,9 @@ bool isOpaque(const Bitmap& bitmap) {
 
 PixelSize halved(PixelSize size) { return glm::max(size / 2, PixelSize(1, 1)); }
 
-size_t bytesOf(PixelSize size) { return size_t(size.x) * size_t(size.y) * 4; }
+size_t bytesOf(PixelSize size, int channels = 4) { return size_t(size.x) * size_t(size.y) * size_t(channels); }
+
+GLenum formatOf(const Bitmap& bitmap) { return bitmap.channels == 1 ? GL_RED : GL_RGBA; }
 
 /// With its mipmaps, if it has them.
 size_t bytesOf(const GpuTexture& gpu) {
@@ -51,16 +53,16 @@ size_t bytesOf(const GpuTexture& gpu) {
 }
 
 /// Each pixel of the next smaller level is the mean of four. An odd last row or column is left out.
-void halve(const std::uint8_t* from, PixelSize size, std::uint8_t* into) {
+void halve(const std::uint8_t* from, PixelSize size, int channels, std::uint8_t* into) {
     const PixelSize smaller = halved(size);
     const auto pixel = [&](int x, int y) {
-        return from + (size_t(std::min(y, size.y - 1)) * size.x + std::min(x, size.x - 1)) * 4;
+        return from + (size_t(std::min(y, size.y - 1)) * size.x + std::min(x, size.x - 1)) * channels;
     };
     for (int y = 0; y < smaller.y; ++y) {
         for (int x = 0; x < smaller.x; ++x) {
             const std::uint8_t* corners[] = {pixel(2 * x, 2 * y), pixel(2 * x + 1, 2 * y), pixel(2 * x, 2 * y + 1),
                                              pixel(2 * x + 1, 2 * y + 1)};
-            for (int channel = 0; channel < 4; ++channel, ++into) {
+            for (int channel = 0; channel < channels; ++channel, ++into) {
                 const int sum = corners[0][channel] + corners[1][channel] + corners[2][channel] + corners[3][channel];
                 *into = std::uint8_t((sum + 2) / 4);
             }
@@ -71,8 +73,9 @@ void halve(const std::uint8_t* from, PixelSize size, std::uint8_t* into) {
 /// The smaller levels of the bound texture, made in `scratch`, which is kept from one to the next. Made here rather
 /// than by the GPU: a software GPU builds a program for each new size and takes far longer.
 void sendMipmaps(const Bitmap& largest, std::vector<std::uint8_t>& scratch) {
+    const int channels = largest.channels;
     size_t bytes = 0;
-    for (PixelSize size = largest.size; size != PixelSize(1, 1);) bytes += bytesOf(size = halved(size));
+    for (PixelSize size = largest.size; size != PixelSize(1, 1);) bytes += bytesOf(size = halved(size), channels);
     scratch.resize(bytes);
 
     const std::uint8_t* from = largest.pixels.data();
@@ -80,10 +83,11 @@ void sendMipmaps(const Bitmap& largest, std::vector<std::uint8_t>& scratch) {
     GLint level = 0;
     for (PixelSize size = largest.size; size != PixelSize(1, 1); size = halved(size)) {
         const PixelSize smaller = halved(size);
-        halve(from, size, into);
-        glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, smaller.x, smaller.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, into);
+        halve(from, size, channels, into);
+        glTexImage2D(GL_TEXTURE_2D, ++level, channels == 1 ? GL_R8 : GL_RGBA8, smaller.x, smaller.y, 0,
+                     formatOf(largest), GL_UNSIGNED_BYTE, into);
         from = into;
-        into += bytesOf(smaller);
+        into += bytesOf(smaller, channels);
     }
     // Sent on at once: a software GPU would otherwise hold on to more memory for the frame, and keep it.
     glFlush();
@@ -106,7 +110,11 @@ GLint minification(Filter filter) {
 
 }  // namespace
 
-Textures::Textures() : white_(whitePixel()) { fixLargeBlockThreshold(); }
+Textures::Textures() : white_(whitePixel()) {
+    fixLargeBlockThreshold();
+    // A grey bitmap's rows need not fill whole words.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
 
 bool Textures::missing(const Texture& texture) {
     return !texture.gpu || texture.gpu->context.expired() || !texture.gpu->id;
@@ -159,7 +167,11 @@ std::shared_ptr<GpuTexture> Textures::upload(const Texture& texture) {
         throw ContentError("a picture is neither a sound PNG nor a sound JPEG file");
     const Bitmap& bitmap = fromFile ? *decoded(texture).bitmap : texture.bitmap();
     auto gpu = std::make_shared<GpuTexture>();
-    gpu->id = makeTexture(bitmap.size, GL_RGBA, bitmap.pixels.empty() ? nullptr : bitmap.pixels.data());
+    gpu->id = makeTexture(bitmap.size, formatOf(bitmap), bitmap.pixels.empty() ? nullptr : bitmap.pixels.data());
+    if (bitmap.channels == 1) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
     gpu->size = bitmap.size;
     gpu->context = context_;
     gpu->opaque = fromFile && isOpaque(bitmap);
@@ -175,7 +187,7 @@ GpuTexture& Textures::resident(const Texture& texture) {
         const Bitmap& bitmap = texture.bitmap();
         glBindTexture(GL_TEXTURE_2D, texture.gpu->id);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, stale.x, bitmap.size.x, std::min(stale.y, bitmap.size.y) - stale.x,
-                        GL_RGBA, GL_UNSIGNED_BYTE, bitmap.at(0, stale.x));
+                        formatOf(bitmap), GL_UNSIGNED_BYTE, bitmap.at(0, stale.x));
         texture.gpu->mipmapsFresh = false;
     }
     texture.gpu->lastDrawn = frame_;
