@@ -66,6 +66,16 @@ TEST_F(ListDrawing, AKeptBackdropShowsNothingOfEarlierFrames) {
     EXPECT_EQ(at(170, 30), kRedPixel);
 }
 
+TEST_F(ListDrawing, ABackdropIsPaintedAgainAfterAFrameWithoutOne) {
+    const Texture picture(encodePng(quarters()));
+    const Quad backdrop{.texture = &picture, .area = kScreen};
+    draw({{backdrop}});
+    draw({{Quad{.area = {{0, 0}, {50, 50}}}}});
+    draw({{backdrop}});
+    EXPECT_EQ(at(170, 30), kGreenPixel);
+    EXPECT_EQ(at(30, 170), kBluePixel);
+}
+
 TEST_F(ListDrawing, AGreyPictureIsWhiteOfItsOpacityAndFollowsEdits) {
     camera->background = {0, 0, 1, 1};
     constexpr int kSide = 64;

@@ -66,6 +66,8 @@ std::optional<size_t> ListPainter::lastCover(const DrawList& list, PixelSize can
         if (!quad || clipped || quad->transform.xAxis.y != 0 || quad->transform.yAxis.x != 0) continue;
         if (covers(quad->transform.bounds(quad->area), canvasSize) && opaque(*quad)) cover = i;
     }
+    // Without a cover, as under a table, the last one's picture would only hold a screenful of memory.
+    if (!cover) backdrop_.painted.reset();
     return cover;
 }
 
@@ -85,8 +87,8 @@ void ListPainter::paintCover(const DrawList::Quad& quad, const Canvas& canvas) {
     if (!quad.texture || quad.grey) return flush();
 
     // Only a picture from a file counts as opaque, and that never changes.
-    const bool kept = backdrop_.texture.lock() == quad.texture->gpu && backdrop_.corners == batch_ &&
-                      backdrop_.painted->canvas().size == canvas.size;
+    const bool kept = backdrop_.painted && backdrop_.texture.lock() == quad.texture->gpu &&
+                      backdrop_.corners == batch_ && backdrop_.painted->canvas().size == canvas.size;
     if (!kept) {
         backdrop_.texture = quad.texture->gpu;
         backdrop_.corners = batch_;

@@ -11,7 +11,8 @@ class ListPainter {
 public:
     ListPainter(Textures& textures, FigurePainter& figures);
 
-    /// The index of the last quad that hides the whole canvas; nothing before it needs painting.
+    /// The index of the last quad that hides the whole canvas; nothing before it needs painting. Without one, the
+    /// backdrop that was kept goes.
     std::optional<size_t> lastCover(const DrawList& list, PixelSize canvasSize);
     /// Of the items before the cover, only the clips count.
     void paint(const DrawList& list, std::optional<size_t> cover, const Canvas& canvas);

@@ -224,6 +224,8 @@ void Textures::bind(const Texture* texture, Filter filter, bool repeats) {
     if (filter != Filter::Plain && !std::exchange(gpu.mipmapsFresh, true)) {
         if (const Bitmap* pixels = pixelsOf(bound)) {
             sendMipmaps(*pixels, mipmapScratch_);
+            // Nothing else in the frame needs them, and a new table decodes its pictures one after another.
+            std::erase_if(decodedNow_, [&](const Decoded& each) { return each.texture == &bound; });
         } else {
             glGenerateMipmap(GL_TEXTURE_2D);
         }

@@ -55,7 +55,7 @@ public:
     void endFrame();
 
 private:
-    /// Pixels decoded in this frame, kept until its end for making mipmaps.
+    /// Pixels decoded in this frame, kept until its end or until their mipmaps are made.
     struct Decoded {
         const Texture* texture;
         std::optional<Bitmap> bitmap;
