@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 template <class F>
@@ -19,11 +20,14 @@ inline double medianOf(std::vector<double> values) {
     return values.at(values.size() / 2);
 }
 
-inline double residentMegabytes() {
+/// A field of this process's status, such as the peak "VmHWM:" or the resident size "VmRSS:".
+inline double statusMegabytes(std::string_view field) {
     std::ifstream status("/proc/self/status");
     std::string word;
-    while (status >> word && word != "VmRSS:") continue;
+    while (status >> word && word != field) continue;
     double kilobytes = 0;
     status >> kilobytes;
     return kilobytes / 1024;
 }
+
+inline double residentMegabytes() { return statusMegabytes("VmRSS:"); }
