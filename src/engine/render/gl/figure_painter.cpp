@@ -59,9 +59,7 @@ void FigurePainter::paint(const Viewpoint& viewpoint, std::span<const Figure> fi
             program.set("capsule", glm::vec4(shadow.length, shadow.radii, shadow.blur));
             drawSquare();
         }
-        // A software GPU holds every triangle that it is sent until it has painted them, and for a pass of the whole
-        // table they come to megabytes. Waiting after each figure keeps it to those of one.
-        if (pass.supersampled) glFinish();
+        if (pass.figureByFigure) glFinish();
     }
     glDisable(GL_DEPTH_TEST);
 }

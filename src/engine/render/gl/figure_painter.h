@@ -16,6 +16,9 @@ struct Pass {
     PixelSize canvasSize{1, 1};
     /// One of several passes that are averaged, which can therefore take sharper mipmaps.
     bool supersampled = false;
+    /// Each figure is painted before the next is sent: a software GPU holds every triangle that it is sent until it
+    /// has painted them, which for a whole table comes to megabytes.
+    bool figureByFigure = false;
 };
 
 class FigurePainter {

@@ -52,7 +52,8 @@ void ScenePainter::addStillPass(const Canvas& spare) {
     shifted.projection = glm::translate(Mat4(1), shift) * shifted.projection;
     const auto paintOn = [&](const Canvas& canvas) {
         canvas.clear(stills_.background);
-        figures_.paint(shifted, stills_.figures, {.supersampled = true});
+        // The first pass comes with the rest of a new table, and is not held up.
+        figures_.paint(shifted, stills_.figures, {.supersampled = true, .figureByFigure = stillPasses_ > 1});
     };
     if (stillPasses_ == 1) return paintOn(kept);
 
