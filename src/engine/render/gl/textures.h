@@ -40,8 +40,9 @@ inline constexpr float kMipmapBias = -0.4f;
 /// it shows now, whatever it has shown before.
 class Textures {
 public:
-    /// Bytes of decoded pictures that may stay on the GPU while unused: about the screens of a few minutes' play.
-    static constexpr size_t kUnusedBudget = size_t(32) << 20;
+    /// Bytes of decoded pictures that may stay on the GPU while unused: most of the home screen's while a match is on.
+    /// More would keep the screens before the match as well, in the memory that the table needs.
+    static constexpr size_t kUnusedBudget = size_t(16) << 20;
 
     Textures();
 
