@@ -163,13 +163,16 @@ TEST_F(ListDrawing, PicturesLongUnusedAreLetGoAndDecodedAgainWhenDrawn) {
     for (int i = 0; i < kPictures; ++i) pictures.push_back(std::make_unique<Texture>(encodePng(quarters(kSide))));
     Texture page(quarters());
 
+    // The first is shown for longer, as the home screen is before the brief screens that lead to a match.
+    draw({{Quad{.texture = pictures.front().get(), .area = kScreen}}});
     for (const auto& picture : pictures) draw({{Quad{.texture = picture.get(), .area = kScreen}}});
     draw({{Quad{.texture = &page, .area = kScreen}}});
-    EXPECT_EQ(pictures.front()->gpu->id, 0u) << "the longest unused picture";
+    EXPECT_NE(pictures.front()->gpu->id, 0u) << "shown in the most frames, though the longest unused";
+    EXPECT_EQ(pictures[1]->gpu->id, 0u) << "of those shown once, the longest unused";
     EXPECT_NE(pictures.back()->gpu->id, 0u) << "the last, which the budget still allows";
     EXPECT_NE(page.gpu->id, 0u) << "pixels that were not decoded cannot be decoded again";
 
-    draw({{Quad{.texture = pictures.front().get(), .area = kScreen}}});
+    draw({{Quad{.texture = pictures[1].get(), .area = kScreen}}});
     EXPECT_EQ(at(50, 50), kRedPixel);
     EXPECT_EQ(at(150, 150), kWhitePixel);
 }

@@ -190,6 +190,7 @@ GpuTexture& Textures::resident(const Texture& texture) {
                         formatOf(bitmap), GL_UNSIGNED_BYTE, bitmap.at(0, stale.x));
         texture.gpu->mipmapsFresh = false;
     }
+    if (texture.gpu->lastDrawn != frame_) ++texture.gpu->framesDrawn;
     texture.gpu->lastDrawn = frame_;
     return *texture.gpu;
 }
@@ -208,7 +209,7 @@ void Textures::endFrame() {
     decodedNow_.clear();
     if (unusedBytes <= kUnusedBudget) return;
 
-    std::ranges::sort(unused, {}, &GpuTexture::lastDrawn);
+    std::ranges::sort(unused, {}, [](const auto& gpu) { return std::pair(gpu->framesDrawn, gpu->lastDrawn); });
     for (const auto& gpu : unused) {
         if (unusedBytes <= kUnusedBudget) break;
         unusedBytes -= bytesOf(*gpu);

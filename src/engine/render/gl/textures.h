@@ -23,6 +23,8 @@ struct GpuTexture {
     bool mipmapsFresh = false;
     /// The renderer's frame in which it was last drawn.
     std::uint64_t lastDrawn = 0;
+    /// In how many frames it has been drawn.
+    std::uint64_t framesDrawn = 0;
     /// For a camera's texture, what it now shows.
     std::shared_ptr<const Shot> painted;
 };
@@ -40,8 +42,8 @@ inline constexpr float kMipmapBias = -0.4f;
 /// it shows now, whatever it has shown before.
 class Textures {
 public:
-    /// Bytes of decoded pictures that may stay on the GPU while unused: most of the home screen's while a match is on.
-    /// More would keep the screens before the match as well, in the memory that the table needs.
+    /// Bytes of decoded pictures that may stay on the GPU while unused: the home screen's while a match is on. Those
+    /// drawn in the fewest frames go first, so the brief screens before a match go, and the one it returns to stays.
     static constexpr size_t kUnusedBudget = size_t(16) << 20;
 
     Textures();
