@@ -1,13 +1,13 @@
 // The two programs, run as a user runs them.
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
 #include "engine/core/strings.h"
 #include "engine/io/prefs.h"
 #include "framework/player/user_data.h"
 #include "framework/tables/csv_loader.h"
 #include "support/players.h"
+#include "support/shell.h"
 #include "support/test_engine.h"
 
 using namespace engine;
@@ -15,34 +15,6 @@ using testing::HasSubstr;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Ending {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-/// A folder to run the programs in, with the data folder "data" inside.
-class Shell {
-public:
-    fs::path programs = shippedContent().parent_path() / "bin";
-    std::string environment = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy";
-
-    fs::path operator/(const std::string& file) const { return folder_.path() / file; }
-    void write(const std::string& file, const std::string& bytes) const { writeFile(*this / file, bytes); }
-
-    /// A game that fails to stop is ended after a while.
-    Ending run(const std::string& command, const std::string& input = "") const {
-        write("in", input);
-        const std::string line = fmt::format("cd '{}' && {} timeout 60 '{}'/{} <in >out 2>err", folder_.path().string(),
-                                             environment, programs.string(), command);
-        const int status = std::system(line.c_str());
-        return {WEXITSTATUS(status), *readFile(*this / "out"), *readFile(*this / "err")};
-    }
-
-private:
-    TemporaryFolder folder_;
-};
 
 TEST(Playtest, AnswersEachLineWithOneAndKeepsItsStore) {
     const Shell shell;
