@@ -16,15 +16,10 @@ constexpr const char* kProtocols = "http,https";
 constexpr long kMostRedirects = 8;
 constexpr int kLongestNapMs = 100;
 
-std::string escape(const std::string& text) {
-    const std::unique_ptr<char, decltype(&curl_free)> escaped(curl_easy_escape(nullptr, text.c_str(), int(text.size())),
-                                                              curl_free);
-    return escaped.get();
-}
-
 std::string encode(const HttpForm& form) {
     std::string body;
-    for (const auto& [name, value] : form) body += (body.empty() ? "" : "&") + escape(name) + "=" + escape(value);
+    for (const auto& [name, value] : form)
+        body += (body.empty() ? "" : "&") + urlEncoded(name) + "=" + urlEncoded(value);
     return body;
 }
 
@@ -100,6 +95,12 @@ private:
 };
 
 }  // namespace
+
+std::string urlEncoded(std::string_view text) {
+    const std::unique_ptr<char, decltype(&curl_free)> escaped(curl_easy_escape(nullptr, text.data(), int(text.size())),
+                                                              curl_free);
+    return escaped.get();
+}
 
 class Http::Transfers {
 public:

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,9 @@ namespace engine {
 
 /// Names and values, sent in this order.
 using HttpForm = std::vector<std::pair<std::string, std::string>>;
+
+/// A name or value of a form as it goes over the wire: all but letters, digits and "-._~" percent-encoded.
+std::string urlEncoded(std::string_view text);
 
 /// What is asked. Only http and https are spoken, also after a redirect.
 struct HttpCall {
