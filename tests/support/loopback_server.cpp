@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -10,6 +11,9 @@ namespace {
 
 constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kContentType = "application/octet-stream";
+constexpr size_t kAnnouncedEndlessSize = size_t{8} << 30;
+constexpr size_t kEndlessChunk = size_t{1} << 16;
+constexpr auto kTricklePause = std::chrono::milliseconds(500);
 
 LoopbackServer::Request summarise(const httplib::Request& request) {
     const size_t mark = request.target.find('?');
@@ -34,6 +38,13 @@ std::unique_ptr<httplib::Server> selfSignedServer() {
 }  // namespace
 
 struct LoopbackServer::State {
+    /// False ends the body short.
+    bool sendEndlessly(size_t offset, httplib::DataSink& sink) const {
+        static const std::string chunk(kEndlessChunk, 'x');
+        const bool closing = closed.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        return !closing && offset < size_t(kEndlessBodyStopsAfter) && sink.write(chunk.data(), chunk.size());
+    }
+
     std::function<Reply(const Request&)> handler;
     bool secure;
     std::unique_ptr<httplib::Server> server = secure ? selfSignedServer() : std::make_unique<httplib::Server>();
@@ -57,6 +68,21 @@ struct LoopbackServer::State {
         if (!reply.location.empty()) response.set_header("Location", reply.location);
         if (reply.fault == Fault::None || reply.fault == Fault::NeverAnswers)
             return response.set_content(reply.body, kContentType);
+        if (reply.fault == Fault::EndlessAnnounced)
+            return response.set_content_provider(
+                kAnnouncedEndlessSize, kContentType,
+                [this](size_t offset, size_t, httplib::DataSink& sink) { return sendEndlessly(offset, sink); });
+        if (reply.fault == Fault::Endless)
+            return response.set_chunked_content_provider(
+                kContentType, [this](size_t offset, httplib::DataSink& sink) { return sendEndlessly(offset, sink); });
+        if (reply.fault == Fault::Trickles) {
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(kTrickleStopsAfter);
+            return response.set_content_provider(
+                reply.body.size(), kContentType, [this, reply, giveUp](size_t offset, size_t, httplib::DataSink& sink) {
+                    const bool closing = closed.wait_for(kTricklePause) == std::future_status::ready;
+                    return !closing && std::chrono::steady_clock::now() < giveUp && sink.write(&reply.body[offset], 1);
+                });
+        }
         response.set_content_provider(reply.body.size(), kContentType,
                                       [this, reply](size_t, size_t, httplib::DataSink& sink) {
                                           sink.write(reply.body.data(), reply.body.size() / 2);

@@ -18,7 +18,22 @@ public:
         std::string body;
     };
 
-    enum class Fault { None, CutShort, StallsHalfWay, NeverAnswers };
+    /// The endless bodies and the trickle stop after a while of their own (kEndlessBodyStopsAfter bytes,
+    /// kTrickleStopsAfter seconds), so that a client that takes them all fails its test but does not hang it.
+    enum class Fault {
+        None,
+        CutShort,
+        StallsHalfWay,
+        NeverAnswers,
+        /// Says that it sends 8 GB, and sends on.
+        EndlessAnnounced,
+        /// Sends on without saying how much.
+        Endless,
+        /// Sends the body a byte every half second.
+        Trickles,
+    };
+    static constexpr long long kEndlessBodyStopsAfter = 1LL << 28;
+    static constexpr int kTrickleStopsAfter = 120;
 
     struct Reply {
         std::string body;

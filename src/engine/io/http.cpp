@@ -3,11 +3,18 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <list>
 
 #include "engine/core/device.h"
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -23,16 +30,11 @@ std::string encode(const HttpForm& form) {
     return body;
 }
 
-size_t append(char* bytes, size_t, size_t count, void* body) {
-    static_cast<std::string*>(body)->append(bytes, count);
-    return count;
-}
-
 /// One exchange, which is under way for as long as this stands.
 class Transfer {
 public:
     Transfer(CURLM* multi, const HttpCall& call, std::weak_ptr<std::optional<HttpAnswer>> answer)
-        : multi_(multi), answer_(std::move(answer)) {
+        : multi_(multi), answer_(std::move(answer)), url_(call.url), sizeLimit_(call.sizeLimit), saveTo_(call.saveTo) {
         set(CURLOPT_URL, call.url.c_str());
         set(CURLOPT_PROTOCOLS_STR, kProtocols);
         set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
@@ -42,17 +44,21 @@ public:
         set(CURLOPT_SSL_VERIFYHOST, 2L);
         // Otherwise giving up on a request waits for its name look-up, and the game with it.
         set(CURLOPT_QUICK_EXIT, 1L);
-        set(CURLOPT_WRITEFUNCTION, append);
-        set(CURLOPT_WRITEDATA, &body_);
+        // A size that the server announces is refused before any of the body comes; `receive` counts the rest.
+        set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t(sizeLimit_));
+        set(CURLOPT_WRITEFUNCTION, receive);
+        set(CURLOPT_WRITEDATA, this);
         set(CURLOPT_PRIVATE, this);
         if (call.form) set(CURLOPT_COPYPOSTFIELDS, encode(*call.form).c_str());
-        if (call.timeout) set(CURLOPT_TIMEOUT_MS, long(std::ceil(*call.timeout * 1000)));
+        // To curl, a time-out of 0 is none at all.
+        if (call.timeout) set(CURLOPT_TIMEOUT_MS, std::max(1L, long(std::ceil(*call.timeout * 1000))));
         if (call.stallTimeout) patience_ = std::chrono::seconds(*call.stallTimeout);
         curl_multi_add_handle(multi_, easy_);
     }
     ~Transfer() {
         curl_multi_remove_handle(multi_, easy_);
         curl_easy_cleanup(easy_);
+        dropDraft();
     }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
@@ -62,7 +68,7 @@ public:
     /// curl's own low-speed limit goes by an average, and so notices a stall after a good start seconds too late.
     void giveUpIfStalled() {
         const auto now = std::chrono::steady_clock::now();
-        if (std::exchange(sizeSeen_, body_.size()) != body_.size()) lastProgress_ = now;
+        if (std::exchange(sizeSeen_, received_) != received_) lastProgress_ = now;
         if (wanted() && patience_ && now - lastProgress_ > *patience_) finish(CURLE_OPERATION_TIMEDOUT);
     }
 
@@ -70,16 +76,77 @@ public:
         long status = 0;
         curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
         HttpAnswer& answer = std::exchange(answer_, {}).lock()->emplace();
-        if (result != CURLE_OK) {
+        if (tooLarge_ || result == CURLE_FILESIZE_EXCEEDED) {
+            answer.error = fmt::format("the answer is larger than {} bytes", sizeLimit_);
+            logWarning("{}: {}, and is refused", url_, answer.error);
+        } else if (!writeError_.empty()) {
+            answer.error = writeError_;
+        } else if (result != CURLE_OK) {
             answer.error = curl_easy_strerror(result);
         } else if (status / 100 != 2) {
             answer.error = fmt::format("HTTP status {}", status);
+        } else if (saveTo_ && !keepDraft()) {
+            answer.error = writeError_;
         } else {
             answer.body = std::move(body_);
         }
+        dropDraft();
+        body_.clear();
     }
 
 private:
+    static size_t receive(char* bytes, size_t, size_t count, void* transfer) {
+        return static_cast<Transfer*>(transfer)->take(std::string_view(bytes, count)) ? count : 0;
+    }
+
+    /// False stops the transfer.
+    bool take(std::string_view bytes) {
+        if (bytes.size() > sizeLimit_ - received_) {
+            tooLarge_ = true;
+            return false;
+        }
+        received_ += bytes.size();
+        if (!saveTo_) {
+            body_ += bytes;
+            return true;
+        }
+        if (!draft_ && !openDraft()) return false;
+        return std::fwrite(bytes.data(), 1, bytes.size(), draft_) == bytes.size() || failToWrite();
+    }
+
+    std::filesystem::path draftName() const { return saveTo_->string() + ".part"; }
+
+    bool failToWrite(const std::string& reason = std::strerror(errno)) {
+        writeError_ = fmt::format("{}: cannot write the file ({})", saveTo_->string(), reason);
+        return false;
+    }
+
+    bool openDraft() {
+        std::error_code failure;
+        if (saveTo_->has_parent_path()) std::filesystem::create_directories(saveTo_->parent_path(), failure);
+        if (failure) return failToWrite(failure.message());
+        draft_ = std::fopen(draftName().c_str(), "wb");
+        return draft_ || failToWrite();
+    }
+
+    /// Moves a whole body to its place; false when it cannot.
+    bool keepDraft() {
+        if (!draft_ && !openDraft()) return false;  // The body is empty.
+        const bool written = std::fflush(draft_) == 0 && fsync(fileno(draft_)) == 0;
+        if (std::fclose(std::exchange(draft_, nullptr)) != 0 || !written) return failToWrite();
+        std::error_code failure;
+        std::filesystem::rename(draftName(), *saveTo_, failure);
+        return !failure || failToWrite(failure.message());
+    }
+
+    /// Throws away what was written of a body that is not kept.
+    void dropDraft() {
+        if (!draft_) return;
+        std::fclose(std::exchange(draft_, nullptr));
+        std::error_code ignored;
+        std::filesystem::remove(draftName(), ignored);
+    }
+
     template <class T>
     void set(CURLoption option, T value) {
         curl_easy_setopt(easy_, option, value);
@@ -88,7 +155,14 @@ private:
     CURLM* multi_;
     CURL* easy_ = curl_easy_init();
     std::weak_ptr<std::optional<HttpAnswer>> answer_;
+    std::string url_;
+    std::size_t sizeLimit_;
+    std::optional<std::filesystem::path> saveTo_;
     std::string body_;
+    std::FILE* draft_ = nullptr;
+    std::size_t received_ = 0;
+    bool tooLarge_ = false;
+    std::string writeError_;
     std::optional<std::chrono::seconds> patience_;
     std::chrono::steady_clock::time_point lastProgress_ = std::chrono::steady_clock::now();
     size_t sizeSeen_ = 0;

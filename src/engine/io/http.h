@@ -5,6 +5,8 @@
 //     if (request.ok()) use(request.body());
 #pragma once
 
+#include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,6 +26,9 @@ using HttpForm = std::vector<std::pair<std::string, std::string>>;
 /// A name or value of a form as it goes over the wire: all but letters, digits and "-._~" percent-encoded.
 std::string urlEncoded(std::string_view text);
 
+/// The most that a text answer may hold: a version, a list, the time, scores or a promotion are a few kilobytes.
+inline constexpr std::size_t kLargestTextAnswer = std::size_t{1} << 20;
+
 /// What is asked. Only http and https are spoken, also after a redirect.
 struct HttpCall {
     std::string url;
@@ -33,6 +38,10 @@ struct HttpCall {
     std::optional<double> timeout;
     /// Seconds for which nothing may arrive: ends a dead download without limiting a slow one.
     std::optional<int> stallTimeout;
+    /// A larger answer, or one that says it will be larger, is refused with a warning, and nothing of it is kept.
+    std::size_t sizeLimit = kLargestTextAnswer;
+    /// Where the body goes in place of memory. The file is there only once the request has ended well, and whole.
+    std::optional<std::filesystem::path> saveTo;
 };
 
 struct HttpAnswer {
@@ -51,7 +60,7 @@ public:
     Wait finished() const;
 
     bool ok() const { return done() && error().empty(); }
-    /// Once done. A failed request has no body.
+    /// Once done. A failed request has no body, nor has one whose body went to a file.
     const std::string& body() const { return answer_->value().body; }
     const std::string& error() const { return answer_->value().error; }
 

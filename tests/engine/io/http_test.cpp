@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/device.h"
+#include "engine/core/log.h"
+#include "engine/io/files.h"
 #include "support/loopback_server.h"
 #include "support/test_engine.h"
 
 namespace engine {
 namespace {
+namespace fs = std::filesystem;
 
 using Fault = LoopbackServer::Fault;
 const std::string kBinary("\0\xFF one", 6);
@@ -34,6 +37,8 @@ protected:
         {"/missing", {"no such page", 404}},
         {"/cut", {.body = "only half of this", .fault = Fault::CutShort}},
         {"/silent", {.fault = Fault::NeverAnswers}},
+        {"/huge", {.fault = Fault::EndlessAnnounced}},
+        {"/endless", {.fault = Fault::Endless}},
     };
     LoopbackServer server{[this](const LoopbackServer::Request& request) { return pages.at(request.path); }};
 };
@@ -74,6 +79,48 @@ TEST_F(Web, AFailureSaysWhyAndHasNoBody) {
         const HttpRequest request = fetch(call);
         EXPECT_THAT(request.error(), testing::HasSubstr(reason)) << call.url;
         EXPECT_EQ(request.body(), "") << call.url;
+    }
+}
+
+TEST_F(Web, AnAnswerOverItsLimitIsRefusedAndNothingOfItIsKept) {
+    const fs::path file = dataFolder() / "kept";
+    const std::pair<HttpCall, bool> cases[] = {
+        {{.url = server.url("/huge")}, false},
+        {{.url = server.url("/endless")}, false},
+        {{.url = server.url("/endless"), .sizeLimit = kLargestTextAnswer * 3, .saveTo = file}, false},
+        {{.url = server.url("/file"), .sizeLimit = kBinary.size() - 1}, false},
+        {{.url = server.url("/file"), .sizeLimit = kBinary.size() - 1, .saveTo = file}, false},
+        {{.url = server.url("/file"), .sizeLimit = kBinary.size(), .saveTo = file}, true},
+    };
+    std::vector<std::string> warnings;
+    Log::get().onLine.add([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    for (const auto& [call, fits] : cases) {
+        SCOPED_TRACE(fmt::format("{} within {} bytes", call.url, call.sizeLimit));
+        warnings.clear();
+        const HttpRequest request = fetch(call);
+        EXPECT_EQ(request.ok(), fits) << request.error();
+        EXPECT_EQ(fs::exists(file), fits && call.saveTo);
+        EXPECT_FALSE(fs::exists(file.string() + ".part"));
+        if (fits) continue;
+        EXPECT_THAT(request.error(), testing::HasSubstr("larger than"));
+        EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr(call.url)));
+        EXPECT_EQ(request.body(), "");
+    }
+}
+
+TEST_F(Web, ABodyForAFileGoesThereWholeOrNotAtAll) {
+    const fs::path file = dataFolder() / "in/kept";
+    const HttpRequest whole = fetch({.url = server.url("/moved"), .saveTo = file});
+    EXPECT_TRUE(whole.ok());
+    EXPECT_EQ(whole.body(), "");
+    EXPECT_EQ(readFile(file), kBinary);
+
+    for (const char* failing : {"/cut", "/missing"}) {
+        EXPECT_FALSE(fetch({.url = server.url(failing), .saveTo = file}).ok());
+        EXPECT_EQ(readFile(file), kBinary) << failing;
+        EXPECT_FALSE(fs::exists(file.string() + ".part")) << failing;
     }
 }
 
