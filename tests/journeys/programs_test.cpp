@@ -96,6 +96,16 @@ TEST_F(FullDisk, InTheMiddleOfShoppingKeepsEveryPurchaseThatWasShown) {
     EXPECT_EQ(UserData::GetInstance().gold, kGold - bought * offer.coinPrice);
 }
 
+/// Runs the shell's programs from a copy of the installation, with or without its packaged content; returns where that
+/// is.
+fs::path installCopy(Shell& shell, bool withContent) {
+    fs::create_directory(shell / "bin");
+    for (const char* program : {"cuebright", "playtest"}) fs::copy(shell.programs / program, shell / "bin");
+    if (withContent) fs::copy(shell.programs.parent_path() / "content", shell / "content", fs::copy_options::recursive);
+    shell.programs = shell / "bin";
+    return shell / "content";
+}
+
 struct BadInput {
     const char* name;
     /// Spoils a sound installation with a saved game, and may add options.
@@ -125,27 +135,21 @@ const BadInput kBadInputs[] = {
          store.commit();
      },
      "prefs.sqlite.*gold"},
-    {"MalformedTable",
+    {"MalformedPackagedTable",
      [](Shell& shell, std::string&) {
-         const Bundle shipped(shippedContent() / "Android/csv.bundle");
-         Bundle::Files tables;
-         for (const std::string& name : shipped.names()) tables[name] = shipped.read(name);
-         tables["item.csv"] = replaceAll(tables["item.csv"], "\n1,", "\none,");
-         shell.write("data/Android/csv.bundle", Bundle::archive(tables));
+         const fs::path tables = installCopy(shell, true) / "Android/csv.bundle";
+         Bundle::Files files;
+         for (const std::string& name : Bundle(tables).names()) files[name] = Bundle(tables).read(name);
+         files["item.csv"] = replaceAll(files["item.csv"], "\n1,", "\none,");
+         writeFile(tables, Bundle::archive(files));
      },
      "item.csv:3"},
-    {"MissingAsset",
+    {"MissingPackagedAsset",
      [](Shell& shell, std::string&) {
-         shell.write("data/Android/icon_des.bundle", Bundle::archive({{"other", ""}}));
+         writeFile(installCopy(shell, true) / "Android/icon_des.bundle", Bundle::archive({{"other", ""}}));
      },
      "icon_des.bundle.*package.xml"},
-    {"MissingBundle",
-     [](Shell& shell, std::string&) {
-         fs::create_directory(shell / "bin");
-         for (const char* program : {"cuebright", "playtest"}) fs::copy(shell.programs / program, shell / "bin");
-         shell.programs = shell / "bin";
-     },
-     "builtin.bundle"},
+    {"MissingBundle", [](Shell& shell, std::string&) { installCopy(shell, false); }, "builtin.bundle"},
     {"NoGl", [](Shell& shell, std::string&) { shell.environment += " SDL_VIDEO_EGL_DRIVER=/dev/null"; }, "OpenGL"},
 };
 

@@ -1,4 +1,7 @@
 // The start of the game, against a real resource server.
+#include <sstream>
+
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/io/http.h"
 #include "engine/scene/scene.h"
@@ -38,22 +41,49 @@ using Replies = std::map<std::string, Reply>;
 
 std::string bundleOf(char version) { return Bundle::archive({{"version.png", std::string(100, version)}}); }
 
-/// A release is named by the versions of its three bundles, such as "121".
-Replies release(const std::string& name) {
-    Replies replies{{kVersionPath, {name + "\r\n"}}};
+enum class Versions { Named, Digests };
+
+/// A release is named by the versions of its three bundles, such as "121". The game takes such versions on trust; the
+/// packing tool writes digests instead.
+Replies release(const std::string& name, Versions versions = Versions::Named) {
+    const bool digests = versions == Versions::Digests;
+    Replies replies;
     for (size_t i = 0; i < std::size(kBundles); ++i) {
-        replies[fmt::format("{}.bundle", kBundles[i])] = {bundleOf(name[i])};
-        replies[kListPath].body += fmt::format("{}.bundle|{}\n", kBundles[i], name[i]);
+        const std::string bundle = bundleOf(name[i]);
+        replies[fmt::format("{}.bundle", kBundles[i])] = {bundle};
+        replies[kListPath].body +=
+            fmt::format("{}.bundle|{}\n", kBundles[i], digests ? update::digestOf(bundle) : name.substr(i, 1));
     }
+    replies[kVersionPath] = {(digests ? update::digestOf(replies[kListPath].body) : name) + "\r\n"};
     return replies;
 }
 
-/// The release that the running game would load.
+/// The release that the running game would load; "-" for a bundle that it does not have, as the package has none.
 std::string installed() {
     std::string name;
-    for (const char* bundle : kBundles) name += Bundle(KV::ResManager::BundleFile(bundle)).read("version.png")[0];
+    for (const char* bundle : kBundles) {
+        const fs::path file = KV::ResManager::BundleFile(bundle);
+        name += fs::exists(file) ? Bundle(file).read("version.png")[0] : '-';
+    }
     return name;
 }
+
+/// The warnings that the game writes to its log from now on, whichever game it is.
+class Warnings {
+public:
+    explicit Warnings(fs::path log) : log_(std::move(log)), from_(fs::exists(log_) ? fs::file_size(log_) : 0) {}
+    std::string lines() const {
+        std::string found;
+        std::istringstream text(readFile(log_).value_or("").substr(from_));
+        for (std::string line; std::getline(text, line);)
+            if (line.find(" warning: ") != std::string::npos) found += line + "\n";
+        return found;
+    }
+
+private:
+    fs::path log_;
+    std::uintmax_t from_;
+};
 
 /// Each test begins with release 111 installed.
 class Updating : public Journey {
@@ -236,7 +266,10 @@ TEST_F(Updating, ACommitThatWasBegunIsFinishedBeforeAnyRequest) {
         const std::string name(3, char('2' + moved));
         const update::LocalContent content;
         const auto work = content.prepareFor(update::ResourceList(release(name)[kListPath].body));
-        for (const auto& resource : work) content.stage(resource, bundleOf(name[0]));
+        for (const auto& resource : work) {
+            writeFile(content.incoming(), bundleOf(name[0]));
+            content.stage(resource, content.incoming());
+        }
         content.beginCommit(name);
         for (size_t i = 0; i < moved; ++i) fs::rename(folder / "down" / work[i].path, folder / work[i].path);
 
@@ -271,6 +304,115 @@ TEST_F(Journey, WithNoUpdateRunningTheSplashLoadsTheGameItself) {
     EXPECT_TRUE(widget("Canvas/Parent/LoadingGroup"));
     player->wait(1.5);
     EXPECT_EQ(Scene::get().name(), "1");
+}
+
+TEST_F(Journey, AnUpdateWithAFileThatTheGameCannotReadIsNeverInstalled) {
+    const struct {
+        const char* what;
+        const char* bundle;
+        const char* asset;
+        std::string (*spoil)(std::string);
+        /// What the warning says of the reason, beside the bundle's name.
+        const char* reason;
+    } cases[] = {
+        {"a price that is not a number", "csv.bundle", "shopEquipment.csv",
+         [](std::string table) { return replaceAll(table, ",1,300,", ",1,lots,"); }, "shopEquipment.csv"},
+        {"a level whose budget is not a number", "level.bundle", "level01.asset",
+         [](std::string level) { return replaceAll(level, "budget=\"", "budget=\"x"); }, "budget=\"x"},
+        {"a layout that is not XML", "shopui_des.bundle", "package.xml", [](std::string) { return std::string("<"); },
+         ":1:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TemporaryFolder work;
+        const fs::path packed = work.path() / "content", tree = work.path() / "server";
+        fs::copy(shippedContent(), packed, fs::copy_options::recursive);
+        Bundle::Files files;
+        const Bundle shipped(shippedContent() / "Android" / c.bundle);
+        for (const std::string& name : shipped.names()) files[name] = shipped.read(name);
+        const std::string spoilt = c.spoil(files.at(c.asset));
+        ASSERT_NE(spoilt, files.at(c.asset));
+        files[c.asset] = spoilt;
+        writeFile(packed / "Android" / c.bundle, Bundle::archive(files));
+        pack::writeVersionFiles(packed);
+        pack::writeServerTree(packed, tree);
+        const LoopbackServer server(
+            [&](const auto& request) { return Reply{readFile(tree.string() + request.path).value_or("")}; });
+
+        for (int start = 0; start < 2; ++start) {
+            Warnings warnings(dataFolder() / "cuebright.log");
+            launchAtHome(
+                playtest::DriverOptions{.settings = {.resourceServer = server.url()}, .prefs = {{"gold", 4321}}});
+            EXPECT_THAT(playtest::openScreenNames(), testing::Contains("LoginUI"));
+            EXPECT_THAT(warnings.lines(), testing::AllOf(testing::HasSubstr(c.bundle), testing::HasSubstr(c.reason)));
+            EXPECT_EQ(KV::ResManager::BundleFile(fs::path(c.bundle).stem().string()),
+                      shippedContent() / "Android" / c.bundle);
+            EXPECT_FALSE(fs::exists(dataFolder() / "Android/down"));
+            EXPECT_EQ(readFile(dataFolder() / "Android" / kVersionPath),
+                      readFile(shippedContent() / "Android" / kVersionPath));
+        }
+        const auto asked = server.received();
+        EXPECT_EQ(std::ranges::count(asked, "/KV_8Ball/1.0.0/Android/" + std::string(c.bundle),
+                                     &LoopbackServer::Request::path),
+                  2)
+            << "again at the next start";
+    }
+}
+
+TEST_F(Updating, ADownloadDamagedAfterItsInstallIsSetAsideForThePackagedContent) {
+    startOn(release("222", Versions::Digests));
+    ASSERT_EQ(installed(), "222");
+    const auto damage = [&] {
+        std::string bytes = readFile(folder / "b.bundle").value();
+        bytes[bytes.size() / 2] ^= 1;
+        writeFile(folder / "b.bundle", bytes);
+    };
+
+    damage();
+    Warnings offline(dataFolder() / "cuebright.log");
+    launch(from(kNobodyListens));
+    EXPECT_EQ(installed(), "---") << "the package has none of them";
+    EXPECT_THAT(offline.lines(), testing::HasSubstr("b.bundle"));
+    EXPECT_TRUE(fs::exists(dataFolder() / "Android.set-aside/b.bundle"));
+    EXPECT_EQ(readFile(folder / kVersionPath), readFile(shippedContent() / "Android" / kVersionPath));
+    startOn(release("222", Versions::Digests));
+    EXPECT_EQ(installed(), "222") << "at the next start with the server";
+
+    damage();
+    startOn(release("222", Versions::Digests));
+    EXPECT_EQ(installed(), "222") << "in the same start";
+}
+
+TEST_F(Updating, AStagedFileDamagedBeforeTheCommitCancelsItAndTheNextStartFetchesAllAgain) {
+    Replies most = release("222", Versions::Digests);
+    most.erase("fx/c 1.bundle");
+    startOn(most);
+    const fs::path staged = folder / "down/b.bundle";
+    ASSERT_TRUE(fs::exists(staged));
+    fs::resize_file(staged, fs::file_size(staged) / 2);
+
+    Warnings warnings(dataFolder() / "cuebright.log");
+    startOn(release("222", Versions::Digests));
+    EXPECT_THAT(fetched(), ElementsAre("version", "resList", "c 1"));
+    EXPECT_EQ(installed(), "111");
+    EXPECT_THAT(warnings.lines(), testing::HasSubstr("b.bundle"));
+    EXPECT_FALSE(fs::exists(folder / "down"));
+
+    startOn(release("222", Versions::Digests));
+    EXPECT_THAT(fetched(), ElementsAre("version", "resList", "a", "b", "c 1"));
+    EXPECT_EQ(installed(), "222");
+}
+
+TEST_F(Updating, AStagedFileThatHasGoneIsFetchedAgainBeforeTheCommit) {
+    Replies most = release("222", Versions::Digests);
+    most.erase("fx/c 1.bundle");
+    startOn(most);
+    fs::remove(folder / "down/b.bundle");
+
+    startOn(release("222", Versions::Digests));
+    EXPECT_THAT(fetched(), ElementsAre("version", "resList", "b", "c 1"));
+    EXPECT_EQ(installed(), "222");
+    EXPECT_FALSE(fs::exists(folder / "down"));
 }
 
 }  // namespace

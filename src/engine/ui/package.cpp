@@ -5,7 +5,13 @@
 namespace engine::ui {
 
 void Packages::add(const std::string& name, Bundle& description, Bundle& resources) {
-    Package package{.resources = &resources};
+    Package package = describe(description);
+    package.resources = &resources;
+    packages_[name] = std::move(package);
+}
+
+Packages::Package Packages::describe(const Bundle& description) {
+    Package package;
     Element root = Element::parse(description.read("package.xml"), description.file().filename().string());
     for (Element& child : root.children) {
         if (child.tag == "options") {
@@ -17,7 +23,7 @@ void Packages::add(const std::string& name, Bundle& description, Bundle& resourc
             package.components.emplace(component, std::move(child));
         }
     }
-    packages_[name] = std::move(package);
+    return package;
 }
 
 std::unique_ptr<Group> Packages::create(const std::string& package, const std::string& component) const {

@@ -97,6 +97,8 @@ public:
 
     /// Builds every component of every package, to find the mistakes.
     void check() const;
+    /// Reads a package's layouts as `add` does, to find the mistakes that adding it would meet.
+    static void checkDescription(const Bundle& description) { describe(description); }
     const Element* findComponent(const std::string& package, const std::string& component) const;
 
 private:
@@ -105,6 +107,8 @@ private:
         Handle<Bundle> resources;
         bool guarded = true;
     };
+
+    static Package describe(const Bundle& description);
 
     std::map<std::string, Package> packages_;
 };

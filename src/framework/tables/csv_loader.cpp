@@ -19,16 +19,23 @@ namespace KV::Scripts::module::Game {
 namespace {
 
 template <class... Rows>
-void loadTables() {
-    (CsvDataCached_Higher::LoadCsvData<Rows>(std::filesystem::path("Assets/_Resources/CSV") / Rows::kFile), ...);
-}
+struct Tables {
+    static void load() {
+        (CsvDataCached_Higher::LoadCsvData<Rows>(std::filesystem::path("Assets/_Resources/CSV") / Rows::kFile), ...);
+    }
+    static void check(const engine::Bundle& bundle) {
+        (Table<Rows>(Rows::kFile, parseCsv(bundle.read(Rows::kFile), Rows::kFile, CsvGaps::Skip)), ...);
+    }
+};
+
+using TheGamesTables = Tables<ChapterCSV, ItemCSV, ShopCoinCSV, ShopDiamondCSV, ShopEquipCSV, PVPAICSV, EquipmentCSV,
+                              CoinLevelCSV, AchievementCSV, DesignationCSV, GuideCSV, CirculateSignCSV,
+                              DisposableSignCSV, NameCSV, GlobalCSV, RandomRewardCSV>;
 
 }  // namespace
 
-void CSVLoader::LoadCSV() {
-    loadTables<ChapterCSV, ItemCSV, ShopCoinCSV, ShopDiamondCSV, ShopEquipCSV, PVPAICSV, EquipmentCSV, CoinLevelCSV,
-               AchievementCSV, DesignationCSV, GuideCSV, CirculateSignCSV, DisposableSignCSV, NameCSV, GlobalCSV,
-               RandomRewardCSV>();
-}
+void CSVLoader::LoadCSV() { TheGamesTables::load(); }
+
+void CSVLoader::CheckCSV(const engine::Bundle& bundle) { TheGamesTables::check(bundle); }
 
 }  // namespace KV::Scripts::module::Game

@@ -58,6 +58,8 @@ using namespace CSV;
 struct CSVLoader {
     /// Loads every table; a malformed one is a ContentError. References into tables last until the next call.
     static void LoadCSV();
+    /// Reads every table of a bundle as LoadCSV would, and keeps none of them.
+    static void CheckCSV(const engine::Bundle& bundle);
 
     /// `GetCSV<ItemCSV>()[id].price`. Only after LoadCSV.
     template <class T>

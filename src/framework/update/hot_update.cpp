@@ -1,5 +1,7 @@
 #include "framework/update/hot_update.h"
 
+#include <algorithm>
+
 #include "engine/core/clock.h"
 #include "engine/core/device.h"
 #include "engine/core/errors.h"
@@ -14,11 +16,16 @@
 namespace KV::Scripts::module::Game {
 using namespace engine;
 using namespace update;
+namespace fs = std::filesystem;
 namespace {
 
 constexpr double kPauseBeforeVersion = 1;
 constexpr double kPauseBeforeList = 0.1;
 constexpr int kStallSeconds = 5;
+/// However slowly a server sends, the game starts after so many seconds, on the content that it has by then.
+constexpr auto kLongestUpdate = std::chrono::seconds(30);
+/// The largest content file that the release ships is a few megabytes.
+constexpr std::size_t kLargestContentFile = std::size_t{64} << 20;
 constexpr int kLargestCacheBuster = 9'999'999;
 constexpr int kSceneTraceLength = 35;
 
@@ -61,6 +68,9 @@ void HotUpdate::LoadGameSceen() {
 
 Routine HotUpdate::BeginHotUpdate(BeginLoadLua finish) {
     co_await waitSeconds(kPauseBeforeVersion);
+    // Before anything is compared: a set that is set aside leaves the packaged set's version files to compare.
+    if (!LocalContent().keepUsableDownloads()) guarded(ResManager::MoveFile);
+    giveUpAt_ = std::chrono::steady_clock::now() + kLongestUpdate;
     const std::string localText = LocalContent().read(VERSION_FILE);
     logError("本地version.txt {} {}", (LOCAL_RES_URL() / VERSION_FILE).string(), localText);
 
@@ -83,23 +93,32 @@ Routine HotUpdate::fetchChanges() {
     co_await waitSeconds(kPauseBeforeList);
     co_await DownLoad(serverPathOf(kListFile), [&](const std::string& sList) {
         if (!mayDescribe(contentVersion(svrVer), sList)) throw std::runtime_error("the list is of another version");
-        workList_ = content.prepareFor(ResourceList(sList));
+        serverList_ = ResourceList(sList);
+        workList_ = content.prepareFor(serverList_);
     });
 
     for (const Resource& resource : workList_) {
         logInfo("版本差异文件：{}...正在下载...", resource.path);
-        co_await DownLoad(resource.urlPath(), [&](const std::string& bytes) { content.stage(resource, bytes); });
+        co_await DownLoad(
+            resource.urlPath(), [&](const std::string&) { content.stage(resource, content.incoming()); },
+            content.incoming());
         if (failed_) break;
         ++fetched_;
     }
 }
 
-Routine HotUpdate::DownLoad(std::string path, HandleFinishDownload finish) {
+Routine HotUpdate::DownLoad(std::string path, HandleFinishDownload finish, std::optional<fs::path> saveTo) {
     const std::string address = InitData::CDNUrl() + "/" + ResManager::GetPlatformFolder().value() + "/" + path;
+    const std::chrono::duration<double> timeLeft = giveUpAt_ - std::chrono::steady_clock::now();
     const HttpRequest request({.url = fmt::format("{}?ver={}", address, Random::get().between(0, kLargestCacheBuster)),
-                               .stallTimeout = kStallSeconds});
+                               .timeout = std::max(timeLeft.count(), 0.0),
+                               .stallTimeout = kStallSeconds,
+                               .sizeLimit = saveTo ? kLargestContentFile : kLargestTextAnswer,
+                               .saveTo = saveTo});
     co_await request.finished();
     try {
+        if (!request.ok() && std::chrono::steady_clock::now() >= giveUpAt_)
+            throw std::runtime_error(fmt::format("the update took more than {} s", kLongestUpdate.count()));
         if (!request.ok()) throw std::runtime_error(request.error());
         finish(request.body());
     } catch (const std::exception& failure) {  // Also a ContentError: a bad download does not stop the game.
@@ -115,6 +134,13 @@ void HotUpdate::giveUp(const std::exception& reason) {
 
 void HotUpdate::commit(bool upToDate) {
     const LocalContent content;
+    try {
+        content.checkBeforeCommit(serverList_);
+    } catch (const std::exception& failure) {
+        // Either the whole set is installed or none of it; the next start fetches it again.
+        content.discardStaged();
+        return giveUp(failure);
+    }
     try {
         // What is staged then belongs to a version that the server has taken back.
         if (upToDate) content.discardStaged();

@@ -1,8 +1,10 @@
 // Brings the content up to date and then loads the game scene. The start-up scene owns it (<hotUpdate/>).
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,8 +43,9 @@ private:
 
     engine::Routine BeginHotUpdate(BeginLoadLua finish);
     engine::Routine fetchChanges();
-    /// `path` is below the platform's folder on the server.
-    engine::Routine DownLoad(std::string path, HandleFinishDownload finish);
+    /// `path` is below the platform's folder on the server. A body that goes to a file is not handed to `finish`.
+    engine::Routine DownLoad(std::string path, HandleFinishDownload finish,
+                             std::optional<std::filesystem::path> saveTo = {});
     void takeServerVersion(const std::string& text);
     void giveUp(const std::exception& reason);
     void commit(bool upToDate);
@@ -50,7 +53,10 @@ private:
     engine::Action bindActivity_;
     engine::Handle<engine::RunningRoutine> routine_;
     std::string svrVer;
+    update::ResourceList serverList_;
     std::vector<update::Resource> workList_;
+    /// When the update gives up, however far it has come.
+    std::chrono::steady_clock::time_point giveUpAt_;
     size_t fetched_ = 0;
     bool failed_ = false;
 };

@@ -4,9 +4,11 @@
 
 #include "engine/core/device.h"
 #include "engine/core/errors.h"
+#include "engine/core/log.h"
 #include "engine/io/bundle.h"
 #include "engine/io/files.h"
 #include "framework/resources/res_manager.h"
+#include "framework/update/content_check.h"
 
 namespace update {
 namespace fs = std::filesystem;
@@ -34,6 +36,40 @@ void readInFull(const fs::path& file) {
 
 LocalContent::LocalContent() : folder_(Device::get().dataFolder / KV::ResManager::GetPlatformFolder().value()) {}
 
+fs::path LocalContent::inUse(const fs::path& file) const {
+    return fs::exists(folder_ / file) ? folder_ / file : Device::get().assetsFolder / folder_.filename() / file;
+}
+
+bool LocalContent::keepUsableDownloads() const {
+    const ResourceList local = list();
+    for (const fs::path& file : filesBelow(folder_)) {
+        if (*file.begin() == kVersionFolder || *file.begin() == kStagingFolder) continue;
+        // While an update is staged, a line may be true of a staged copy that has gone; prepareFor finds that out.
+        const Resource* listed = fs::exists(staging()) ? nullptr : local.leadingTo(file);
+        try {
+            checkDownload(folder_ / file, listed);
+        } catch (const std::exception& failure) {
+            logWarning(
+                "The downloaded {} cannot be used ({}), so all that was downloaded is set aside in {} and the "
+                "packaged content is used",
+                file.string(), failure.what(), setAside().string());
+            moveAside();
+            return false;
+        }
+    }
+    return true;
+}
+
+void LocalContent::moveAside() const {
+    try {
+        fs::remove_all(setAside());
+        fs::rename(folder_, setAside());
+    } catch (const fs::filesystem_error& failure) {
+        throw FatalError(failure.path1().string() + ": cannot set aside downloaded content that cannot be used (" +
+                         failure.code().message() + ")");
+    }
+}
+
 std::string LocalContent::read(const char* versionFile) const {
     return readFile(versionFolder() / versionFile).value_or("");
 }
@@ -52,7 +88,7 @@ std::vector<Resource> LocalContent::prepareFor(const ResourceList& server) const
     for (const Resource& resource : server.resources()) {
         const auto file = resource.file();
         if (!file) throw std::runtime_error("the resource list has a path that is not allowed: " + resource.urlPath());
-        if (local.has(resource)) {
+        if (local.has(resource) && (fs::exists(staging() / *file) || mayDescribeFile(resource.version, inUse(*file)))) {
             current.push_back(*file);
         } else {
             wanted.push_back(resource);
@@ -68,19 +104,34 @@ void LocalContent::discardStagedBut(const std::vector<fs::path>& kept) const {
         forget(file);
         fs::remove(staging() / file);
     }
+    if (kept.empty()) fs::remove_all(staging());
 }
 
-void LocalContent::stage(const Resource& resource, std::string_view bytes) const {
-    if (!mayDescribe(resource.version, bytes))
+void LocalContent::stage(const Resource& resource, const fs::path& downloaded) const {
+    if (!mayDescribeFile(resource.version, downloaded)) {
+        fs::remove(downloaded);
         throw std::runtime_error(resource.urlPath() + " is not the version that was listed");
+    }
     const fs::path file = resource.file().value();
     forget(file);
-    writeFile(staging() / file, bytes);
+    fs::create_directories((staging() / file).parent_path());
+    fs::rename(downloaded, staging() / file);
     if (isBundle(file)) readInFull(staging() / file);
 
     ResourceList local = list();
     local.put(resource);
     save(local);
+}
+
+void LocalContent::checkBeforeCommit(const ResourceList& set) const {
+    for (const Resource& resource : set.resources()) {
+        const fs::path file = resource.file().value();
+        if (fs::exists(staging() / file)) {
+            checkDownload(staging() / file, &resource);
+        } else if (!mayDescribeFile(resource.version, inUse(file))) {
+            throw std::runtime_error(resource.urlPath() + " is not staged, and the copy in use is another version");
+        }
+    }
 }
 
 void LocalContent::beginCommit(const std::string& versionText) const {

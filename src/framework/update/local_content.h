@@ -10,7 +10,6 @@
 
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "framework/update/version_files.h"
@@ -28,13 +27,25 @@ public:
     /// A version file's text. A missing one is empty, which makes all of the server's content look new.
     std::string read(const char* versionFile) const;
 
-    /// What has to be fetched to have everything that `server` lists, in its order. Staged files that are not part
-    /// of that are thrown away. An empty list is refused, and so is one with a path that leads astray.
+    /// Where a download goes until it is staged.
+    std::filesystem::path incoming() const { return versionFolder() / "incoming"; }
+
+    /// False, with a warning, when a downloaded file in use cannot be used after all: the whole downloaded set, with
+    /// its version files, is then set aside, beside the folder, for the packaged content and its version files.
+    bool keepUsableDownloads() const;
+
+    /// What has to be fetched to have everything that `server` lists, in its order: what is neither staged nor in
+    /// use at the listed version. Staged files that are not part of that are thrown away. An empty list is refused, and
+    /// so is one with a path that leads astray.
     std::vector<Resource> prepareFor(const ResourceList& server) const;
-    /// Refuses a bundle that cannot be read in full, and a file that the server has changed since it listed it.
-    void stage(const Resource& resource, std::string_view bytes) const;
+    /// Takes a downloaded file in. Refuses a bundle that cannot be read in full, and a file that the server has
+    /// changed since it listed it.
+    void stage(const Resource& resource, const std::filesystem::path& downloaded) const;
     void discardStaged() const { discardStagedBut({}); }
 
+    /// Throws unless every file that `set` lists would be in use, and usable, after the commit: a staged file can be
+    /// damaged or removed while it waits.
+    void checkBeforeCommit(const ResourceList& set) const;
     /// Decides that the staged files are the content of this version.txt. Nothing in use has changed if it fails.
     void beginCommit(const std::string& versionText) const;
     /// Does nothing unless a commit has begun. A failure is fatal: the game must not run on half of an update.
@@ -47,6 +58,10 @@ public:
 
 private:
     std::filesystem::path staging() const { return folder_ / kStagingFolder; }
+    std::filesystem::path setAside() const { return folder_.string() + ".set-aside"; }
+    /// The copy that the game would load now: the downloaded one, or else the packaged one.
+    std::filesystem::path inUse(const std::filesystem::path& file) const;
+    void moveAside() const;
     ResourceList list() const { return ResourceList(read(kListFile)); }
     void save(const ResourceList& list) const;
     void forget(const std::filesystem::path& file) const;

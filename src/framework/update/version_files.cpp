@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <fstream>
 
 #include "engine/core/strings.h"
 
@@ -22,6 +23,19 @@ std::string withoutLineBreaks(std::string text) {
 
 std::string withSlashes(const std::string& path) { return replaceAll(path, "\\", "/"); }
 
+/// FNV-1a, a piece at a time.
+class Digest {
+public:
+    void add(std::string_view bytes) {
+        for (const unsigned char byte : bytes) value_ = (value_ ^ byte) * kPrime;
+    }
+    std::string text() const { return fmt::format("{}{:016x}", kDigestMark, value_); }
+
+private:
+    static constexpr std::uint64_t kOffsetBasis = 0xCBF29CE484222325, kPrime = 0x100000001B3;
+    std::uint64_t value_ = kOffsetBasis;
+};
+
 }  // namespace
 
 std::string firstField(std::string_view text) { return std::string(text.substr(0, text.find('|'))); }
@@ -29,14 +43,28 @@ std::string firstField(std::string_view text) { return std::string(text.substr(0
 std::string contentVersion(std::string_view text) { return withoutLineBreaks(firstField(text)); }
 
 std::string digestOf(std::string_view bytes) {
-    constexpr std::uint64_t kOffsetBasis = 0xCBF29CE484222325, kPrime = 0x100000001B3;
-    std::uint64_t digest = kOffsetBasis;
-    for (const unsigned char byte : bytes) digest = (digest ^ byte) * kPrime;
-    return fmt::format("{}{:016x}", kDigestMark, digest);
+    Digest digest;
+    digest.add(bytes);
+    return digest.text();
+}
+
+std::optional<std::string> digestOfFile(const fs::path& file) {
+    constexpr std::streamsize kPiece = 1 << 16;
+    std::ifstream in(file, std::ios::binary);
+    Digest digest;
+    std::string piece(kPiece, '\0');
+    while (in.read(piece.data(), kPiece) || in.gcount() > 0) digest.add(std::string_view(piece.data(), in.gcount()));
+    if (!in.eof()) return std::nullopt;
+    return digest.text();
 }
 
 bool mayDescribe(std::string_view version, std::string_view bytes) {
     return !version.starts_with(kDigestMark) || version == digestOf(bytes);
+}
+
+bool mayDescribeFile(std::string_view version, const fs::path& file) {
+    if (!fs::is_regular_file(file)) return false;
+    return !version.starts_with(kDigestMark) || version == digestOfFile(file);
 }
 
 bool isBundle(const fs::path& file) { return file.extension() == ".bundle"; }
@@ -81,6 +109,11 @@ const Resource* ResourceList::find(const std::string& path) const {
 bool ResourceList::has(const Resource& resource) const {
     const Resource* listed = find(resource.path);
     return listed && listed->version == resource.version;
+}
+
+const Resource* ResourceList::leadingTo(const fs::path& file) const {
+    const auto found = std::ranges::find(resources_, std::optional(file), &Resource::file);
+    return found == resources_.end() ? nullptr : &*found;
 }
 
 std::string ResourceList::text() const {

@@ -26,9 +26,13 @@ std::string contentVersion(std::string_view text);
 
 /// A version that follows from the bytes: their FNV-1a, which unlike std::hash is the same on every machine.
 std::string digestOf(std::string_view bytes);
+/// The same of a file's bytes, read a piece at a time; nothing when it cannot be read.
+std::optional<std::string> digestOfFile(const std::filesystem::path& file);
 /// False when the version is a digest, but not of these bytes. Any other version has to be taken on trust. The
 /// content's version describes its list, so a server that changes in the middle of an update is always found out.
 bool mayDescribe(std::string_view version, std::string_view bytes);
+/// The same for a file's bytes. A file that cannot be read is described by no version.
+bool mayDescribeFile(std::string_view version, const std::filesystem::path& file);
 bool isBundle(const std::filesystem::path& file);
 
 struct Resource {
@@ -53,6 +57,8 @@ public:
     const std::vector<Resource>& resources() const { return resources_; }
     /// Whether it lists this path at this version.
     bool has(const Resource& resource) const;
+    /// The line that leads to the file; null when none does.
+    const Resource* leadingTo(const std::filesystem::path& file) const;
     /// Each line ends in a line feed.
     std::string text() const;
 

@@ -36,7 +36,10 @@ TEST(ResourceLists, LeadOnlyToFilesOfTheContent) {
 /// Stages and commits a list as an update would, and returns whether the folder now has all of it.
 bool install(const LocalContent& content, const ResourceList& list) {
     try {
-        for (const Resource& resource : content.prepareFor(list)) content.stage(resource, engine::Bundle::archive({}));
+        for (const Resource& resource : content.prepareFor(list)) {
+            engine::writeFile(content.incoming(), engine::Bundle::archive({}));
+            content.stage(resource, content.incoming());
+        }
         content.beginCommit("1");
     } catch (const std::runtime_error&) {
         return false;

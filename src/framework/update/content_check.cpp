@@ -1,0 +1,46 @@
+#include "framework/update/content_check.h"
+
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/io/bundle.h"
+#include "engine/ui/package.h"
+#include "framework/levels/levels.h"
+#include "framework/tables/csv_loader.h"
+
+namespace update {
+namespace fs = std::filesystem;
+using namespace engine;
+namespace {
+
+constexpr const char* kTables = "csv.bundle";
+constexpr const char* kLevels = "level.bundle";
+constexpr const char* kLevelList = "Levels.asset";
+constexpr std::string_view kLayoutsEnding = "_des.bundle";
+
+/// Reads what the game reads of a bundle when it starts or opens a screen; the rest it only reads in full.
+void readAsTheGameDoes(Bundle& bundle) {
+    const std::string name = bundle.file().filename();
+    if (name == kTables) KV::Scripts::module::Game::CSVLoader::CheckCSV(bundle);
+    if (name == kLevels) KV::Scripts::module::Game::Levels(bundle, kLevelList);
+    if (name.ends_with(kLayoutsEnding)) ui::Packages::checkDescription(bundle);
+}
+
+}  // namespace
+
+void checkDownload(const fs::path& file, const Resource* listed) {
+    if (!fs::is_regular_file(file)) throw std::runtime_error(file.string() + " is missing");
+    if (listed && !mayDescribeFile(listed->version, file))
+        throw std::runtime_error(file.string() + " is not the version that was listed");
+    if (!isBundle(file)) return;
+    Bundle bundle(file);
+    for (const std::string& name : bundle.names()) bundle.read(name);
+    try {
+        readAsTheGameDoes(bundle);
+    } catch (const std::exception& failure) {
+        if (std::string_view(failure.what()).starts_with(file.filename().string())) throw;
+        throw std::runtime_error(file.filename().string() + ": " + failure.what());
+    }
+}
+
+}  // namespace update
