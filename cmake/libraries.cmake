@@ -21,6 +21,7 @@ pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 # Only the headers: the game loads the libraries when a video first plays.
 pkg_check_modules(FFMPEG REQUIRED libavformat libavcodec libavutil libswscale)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib libcrypto)
+pkg_check_modules(ZLIB REQUIRED IMPORTED_TARGET zlib)
 find_library(LAME mp3lame REQUIRED)
 
 find_file(CUEBRIGHT_FONT NotoSansCJK-Bold.ttc PATHS /usr/share/fonts/opentype/noto REQUIRED)

@@ -294,6 +294,26 @@ TEST_F(Updating, TheSplashWaitsForASlowUpdateAndShowsHowFarItIs) {
     EXPECT_LT(widget("Canvas/Parent/Logo").value().rect.size.x, 1280);
 }
 
+TEST_F(Updating, ATricklingServerHoldsTheStartNoLongerThanTheUpdatesTotal) {
+    constexpr auto kTotal = std::chrono::seconds(30), kPauseFirst = std::chrono::seconds(1);
+    Replies replies = release("222");
+    replies["b.bundle"].fault = Fault::Trickles;
+    serve(replies);
+    Warnings warnings(dataFolder() / "cuebright.log");
+    const auto began = std::chrono::steady_clock::now();
+    launch(from(server->url()));
+    const auto took = std::chrono::steady_clock::now() - began;
+
+    EXPECT_GE(took, kTotal);
+    // However loaded the machine, the game gives up at the total; only the frames before and after it add.
+    EXPECT_LT(took, kPauseFirst + kTotal + std::chrono::seconds(15));
+    EXPECT_EQ(installed(), "111");
+    EXPECT_THAT(warnings.lines(), testing::HasSubstr("took more than 30 s"));
+
+    startOn(release("222"));
+    EXPECT_EQ(installed(), "222") << "at the next start";
+}
+
 TEST_F(Journey, WithNoUpdateRunningTheSplashLoadsTheGameItself) {
     launchToSplash();
     Scene::get().clear();

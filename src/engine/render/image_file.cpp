@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace engine {
@@ -35,6 +37,51 @@ std::optional<Bitmap> decodeImage(std::string_view bytes) {
         }
     }
     return bitmap;
+}
+
+namespace {
+
+/// The big-endian number of `count` bytes at `at`.
+int bigEndian(std::string_view bytes, size_t at, size_t count) {
+    int value = 0;
+    for (size_t i = 0; i < count; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+/// The width and height of the frame that a JPEG's start-of-frame segment describes.
+std::optional<PixelSize> jpegSize(std::string_view bytes) {
+    constexpr unsigned char kMarker = 0xFF, kFirstFrame = 0xC0, kLastFrame = 0xCF;
+    constexpr unsigned char kNotFrames[] = {0xC4, 0xC8, 0xCC};
+    for (size_t at = 2; at + 4 <= bytes.size();) {
+        if (static_cast<unsigned char>(bytes[at]) != kMarker) return std::nullopt;
+        const auto marker = static_cast<unsigned char>(bytes[at + 1]);
+        if (marker == kMarker) {  // Padding before a marker.
+            ++at;
+            continue;
+        }
+        const int length = bigEndian(bytes, at + 2, 2);
+        const bool frame = marker >= kFirstFrame && marker <= kLastFrame &&
+                           std::find(std::begin(kNotFrames), std::end(kNotFrames), marker) == std::end(kNotFrames);
+        // Precision, then height and width.
+        if (frame) {
+            if (at + 9 > bytes.size()) return std::nullopt;
+            return PixelSize(bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2));
+        }
+        at += 2 + size_t(length);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<PixelSize> pictureSize(std::string_view bytes) {
+    constexpr std::string_view kPng = "\x89PNG\r\n\x1a\n", kJpeg = "\xFF\xD8";
+    // The first chunk is the header: its length and name, then the width and the height.
+    constexpr size_t kPngWidth = 16, kPngHeaderEnd = 24;
+    if (bytes.starts_with(kPng) && bytes.size() >= kPngHeaderEnd && bytes.substr(12, 4) == "IHDR")
+        return PixelSize(bigEndian(bytes, kPngWidth, 4), bigEndian(bytes, kPngWidth + 4, 4));
+    if (bytes.starts_with(kJpeg)) return jpegSize(bytes);
+    return std::nullopt;
 }
 
 void endDecodingThread() { SDL_TLSCleanup(); }

@@ -11,6 +11,9 @@ namespace engine {
 
 /// From PNG or JPEG; nothing when the bytes are neither. Several may be decoded at once, on different threads.
 std::optional<Bitmap> decodeImage(std::string_view bytes);
+/// The size that a PNG's or JPEG's header gives, read without decoding the picture; nothing when the bytes are
+/// neither or the header is cut short.
+std::optional<PixelSize> pictureSize(std::string_view bytes);
 /// Before a thread other than the main one ends, if it has decoded pictures: lets go of what was kept for it.
 void endDecodingThread();
 

@@ -58,7 +58,7 @@ Routine newGamePromo::loadNewGamePromoWwwImage() {
 
     const std::string& pictureUrl = MoreGamesDataArray[0];
     if (!promo::isFetchable(pictureUrl)) co_return showError();
-    const HttpRequest wwwMoreGamesImg({.url = pictureUrl});
+    const HttpRequest wwwMoreGamesImg({.url = pictureUrl, .sizeLimit = promo::kLargestPromotedFile});
     co_await wwwMoreGamesImg.finished();
     auto picture = wwwMoreGamesImg.ok() ? promo::pictureOf(wwwMoreGamesImg.body()) : nullptr;
     if (!picture) co_return showError();

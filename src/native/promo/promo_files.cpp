@@ -10,6 +10,13 @@
 
 namespace promo {
 using namespace engine;
+namespace {
+
+/// Every GPU that the game runs on takes textures of this size, and a promoted picture is never shown larger than the
+/// screen. A 4096 by 4096 picture decodes to 64 MB.
+constexpr int kLargestPictureSide = 4096;
+
+}  // namespace
 
 bool isFetchable(std::string_view url) {
     constexpr std::string_view kSchemes[] = {"http://", "https://"};
@@ -23,7 +30,9 @@ bool isFetchable(std::string_view url) {
 
 std::unique_ptr<HttpRequest> download(const std::string& url) {
     constexpr double kDownloadSeconds = 30;
-    if (isFetchable(url)) return std::make_unique<HttpRequest>(HttpCall{.url = url, .timeout = kDownloadSeconds});
+    if (isFetchable(url))
+        return std::make_unique<HttpRequest>(
+            HttpCall{.url = url, .timeout = kDownloadSeconds, .sizeLimit = kLargestPromotedFile});
     logWarning("download error  =>   {}", url);
     return nullptr;
 }
@@ -56,6 +65,14 @@ bool saveCacheFile(const std::filesystem::path& file, std::string_view bytes) {
 }
 
 std::shared_ptr<const Picture> pictureOf(std::string_view bytes) {
+    // What the header claims is checked before anything is decoded: a small file can claim a huge picture.
+    const std::optional<PixelSize> claimed = pictureSize(bytes);
+    if (!claimed) return nullptr;
+    if (claimed->x > kLargestPictureSide || claimed->y > kLargestPictureSide) {
+        logWarning("A picture of {}x{} pixels is larger than {} on a side, and is refused", claimed->x, claimed->y,
+                   kLargestPictureSide);
+        return nullptr;
+    }
     auto bitmap = decodeImage(bytes);
     if (!bitmap || bitmap->size.x <= 0 || bitmap->size.y <= 0) return nullptr;
     const Vec2 size(bitmap->size.x, bitmap->size.y);

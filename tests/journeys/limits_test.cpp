@@ -1,0 +1,203 @@
+// Start-up against servers that send more than anyone should hold: the game refuses it, and its memory shows it.
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <zlib.h>
+
+#include <map>
+
+#include "engine/core/strings.h"
+#include "engine/io/files.h"
+#include "engine/render/image_file.h"
+#include "framework/update/version_files.h"
+#include "pack/publish.h"
+#include "support/loopback_server.h"
+#include "support/players.h"
+#include "support/shell.h"
+#include "support/test_engine.h"
+
+using namespace engine;
+using testing::HasSubstr;
+using Fault = LoopbackServer::Fault;
+using Reply = LoopbackServer::Reply;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr long kMegabyte = 1L << 20;
+/// What a refused download may cost over a start that downloads nothing large.
+constexpr long kMostExtra = 50 * kMegabyte;
+constexpr const char* kContent = "/KV_8Ball/1.0.0/Android/";
+constexpr int kIcons = 5;
+
+void appendChunk(std::string& png, const char* type, const std::string& data) {
+    for (const std::uint32_t length = std::uint32_t(data.size()); const int shift : {24, 16, 8, 0})
+        png += char(length >> shift);
+    const std::string body = type + data;
+    png += body;
+    const auto crc = std::uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size())));
+    for (const int shift : {24, 16, 8, 0}) png += char(crc >> shift);
+}
+
+/// A true grey PNG that is small as a file and huge as pixels: its rows are all black.
+std::string hugeGreyPng(int side) {
+    z_stream stream{};
+    deflateInit(&stream, Z_BEST_COMPRESSION);
+    std::string row(size_t(side) + 1, '\0'), packed, out(1 << 16, '\0');
+    for (int y = 0; y < side; ++y) {
+        stream.next_in = reinterpret_cast<Bytef*>(row.data());
+        stream.avail_in = uInt(row.size());
+        const int flush = y + 1 == side ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(out.data());
+            stream.avail_out = uInt(out.size());
+            deflate(&stream, flush);
+            packed.append(out.data(), out.size() - stream.avail_out);
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+
+    std::string png = "\x89PNG\r\n\x1a\n", header;
+    for (const int shift : {24, 16, 8, 0}) header += char(side >> shift);
+    header += header;
+    header += std::string{8, 0, 0, 0, 0};  // 8 bits of grey, no interlace.
+    appendChunk(png, "IHDR", header);
+    appendChunk(png, "IDAT", packed);
+    appendChunk(png, "IEND", "");
+    return png;
+}
+
+std::string smallPicture() {
+    Bitmap bitmap({16, 16});
+    std::fill(bitmap.pixels.begin(), bitmap.pixels.end(), std::uint8_t{200});
+    return encodePng(bitmap);
+}
+
+/// A resource server that publishes the shipped content, and a promotion server with five small icons.
+class Servers {
+public:
+    Servers() {
+        pack::writeServerTree(shippedContent(), tree_.path());
+        std::string icons;
+        for (int i = 0; i < kIcons; ++i) icons += server.url(fmt::format("/icon{}.png", i)) + "\n";
+        replies["/sdk/icons.txt"] = {icons};
+        for (int i = 0; i < kIcons; ++i) replies[fmt::format("/icon{}.png", i)] = {smallPicture()};
+        replies["/sdk/push.xml"] = {"<root><adlist/></root>"};
+    }
+
+    /// What the server says once the content's list has changed; the bundle that it names is the server's to send.
+    void announceNewContent(const std::string& bundle) {
+        const std::string list = bundle + "|" + update::digestOf("another " + bundle) + "\n";
+        replies[std::string(kContent) + "VersionNo/resList.txt"] = {list};
+        replies[std::string(kContent) + "VersionNo/version.txt"] = {update::digestOf(list) + "\r\n"};
+    }
+
+    std::map<std::string, Reply> replies;
+    LoopbackServer server{[this](const LoopbackServer::Request& request) {
+        if (const auto found = replies.find(request.path); found != replies.end()) return found->second;
+        const auto file = readFile(tree_.path().string() + request.path);
+        return file ? Reply{*file} : Reply{.status = 404};
+    }};
+
+private:
+    TemporaryFolder tree_;
+};
+
+/// A start of a player who has played before, up to the home screen and into the classic menus, where the icons are
+/// shown; its whole run and its log.
+struct Start {
+    Ending ending;
+    std::string log;
+};
+
+Start startAgainst(const Servers& servers) {
+    Shell shell;
+    playtest::Driver(atHome({.dataFolder = shell / "data", .now = 0})).wait(2);
+    shell.write("config.json",
+                fmt::format(R"({{"resourceServer": "{0}", "promoService": "{0}"}})", servers.server.url()));
+    const Ending ending = shell.run("playtest --data data --config config.json --now 0",
+                                    "wait 4\ntap LoginUI/classicBtn\nwait 3\nstate\n");
+    return {ending, readFile(shell / "data/cuebright.log").value_or("")};
+}
+
+struct Flood {
+    const char* name;
+    void (*spoil)(Servers&);
+    /// A part of the warning.
+    const char* warning;
+};
+
+void PrintTo(const Flood& flood, std::ostream* out) { *out << flood.name; }
+
+const Flood kFloods[] = {
+    {"BundleAnnouncedAt8GB",
+     [](Servers& s) {
+         s.announceNewContent("csv.bundle");
+         s.replies[std::string(kContent) + "csv.bundle"].fault = Fault::EndlessAnnounced;
+     },
+     "csv.bundle"},
+    {"BundleWithoutEnd",
+     [](Servers& s) {
+         s.announceNewContent("csv.bundle");
+         s.replies[std::string(kContent) + "csv.bundle"].fault = Fault::Endless;
+     },
+     "csv.bundle"},
+    {"ListWithoutEnd",
+     [](Servers& s) {
+         s.replies[std::string(kContent) + "VersionNo/version.txt"] = {"999\r\n"};
+         s.replies[std::string(kContent) + "VersionNo/resList.txt"].fault = Fault::Endless;
+     },
+     "resList.txt"},
+    {"PushConfigurationAnnouncedAt8GB", [](Servers& s) { s.replies["/sdk/push.xml"].fault = Fault::EndlessAnnounced; },
+     "push.xml"},
+    {"IconListWithoutEnd", [](Servers& s) { s.replies["/sdk/icons.txt"].fault = Fault::Endless; }, "icons.txt"},
+    {"IconsAnnouncedAt8GB",
+     [](Servers& s) {
+         for (int i = 0; i < kIcons; ++i) s.replies[fmt::format("/icon{}.png", i)].fault = Fault::EndlessAnnounced;
+     },
+     "icon0.png"},
+    {"IconsOf20000By20000Pixels",
+     [](Servers& s) {
+         static const std::string huge = hugeGreyPng(20'000);
+         for (int i = 0; i < kIcons; ++i) s.replies[fmt::format("/icon{}.png", i)] = {huge};
+     },
+     "20000x20000"},
+};
+
+class Flooded : public testing::TestWithParam<Flood> {};
+
+TEST_P(Flooded, RefusesWithAWarningAndNeedsNoMoreMemoryThanAnOrdinaryStart) {
+    const Start ordinary = startAgainst(Servers());
+    ASSERT_EQ(ordinary.ending.status, 0) << ordinary.ending.err;
+
+    Servers servers;
+    GetParam().spoil(servers);
+    const Start flooded = startAgainst(servers);
+    EXPECT_EQ(flooded.ending.status, 0) << flooded.ending.err;
+    EXPECT_THAT(flooded.ending.out, HasSubstr(R"("curScreen":"MainMenu")")) << "the classic menus are open";
+    EXPECT_THAT(flooded.log, testing::ContainsRegex(std::string("warning: [^\n]*") + GetParam().warning));
+    EXPECT_LE(flooded.ending.peakMemory, ordinary.ending.peakMemory + kMostExtra)
+        << "an ordinary start's peak is " << ordinary.ending.peakMemory / kMegabyte << " MB";
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, Flooded, testing::ValuesIn(kFloods));
+
+TEST(Pictures, TheirSizeIsReadFromTheHeaderAlone) {
+    Bitmap bitmap({3, 2});
+    const std::string png = encodePng(bitmap), huge = hugeGreyPng(20'000);
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::optional<PixelSize> size;
+    } cases[] = {
+        {"a PNG", png, PixelSize(3, 2)},
+        {"a JPEG", encodeJpeg(Bitmap({5, 7}), 90), PixelSize(5, 7)},
+        {"a huge PNG", huge, PixelSize(20'000, 20'000)},
+        {"a PNG cut short in its header", png.substr(0, 20), std::nullopt},
+        {"a JPEG cut short", encodeJpeg(Bitmap({5, 7}), 90).substr(0, 30), std::nullopt},
+        {"no picture", "GIF89a", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pictureSize(c.bytes), c.size) << c.what;
+    EXPECT_LT(huge.size(), 1 << 20) << "small enough to pass any cap on downloads";
+}
+
+}  // namespace
