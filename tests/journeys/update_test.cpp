@@ -331,16 +331,16 @@ TEST_F(Journey, AnUpdateWithAFileThatTheGameCannotReadIsNeverInstalled) {
         const char* what;
         const char* bundle;
         const char* asset;
-        std::string (*spoil)(std::string);
+        std::string (*spoil)(const std::string&);
         /// What the warning says of the reason, beside the bundle's name.
         const char* reason;
     } cases[] = {
         {"a price that is not a number", "csv.bundle", "shopEquipment.csv",
-         [](std::string table) { return replaceAll(table, ",1,300,", ",1,lots,"); }, "shopEquipment.csv"},
+         [](const std::string& table) { return replaceAll(table, ",1,300,", ",1,lots,"); }, "shopEquipment.csv"},
         {"a level whose budget is not a number", "level.bundle", "level01.asset",
-         [](std::string level) { return replaceAll(level, "budget=\"", "budget=\"x"); }, "budget=\"x"},
-        {"a layout that is not XML", "shopui_des.bundle", "package.xml", [](std::string) { return std::string("<"); },
-         ":1:"},
+         [](const std::string& level) { return replaceAll(level, "budget=\"", "budget=\"x"); }, "budget=\"x"},
+        {"a layout that is not XML", "shopui_des.bundle", "package.xml",
+         [](const std::string&) { return std::string("<"); }, ":1:"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -76,6 +76,8 @@ public:
         long status = 0;
         curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
         HttpAnswer& answer = std::exchange(answer_, {}).lock()->emplace();
+        // A body that went well goes to its file now; failing that is a failure to write it.
+        if (saveTo_ && !tooLarge_ && writeError_.empty() && result == CURLE_OK && status / 100 == 2) keepDraft();
         if (tooLarge_ || result == CURLE_FILESIZE_EXCEEDED) {
             answer.error = fmt::format("the answer is larger than {} bytes", sizeLimit_);
             logWarning("{}: {}, and is refused", url_, answer.error);
@@ -85,8 +87,6 @@ public:
             answer.error = curl_easy_strerror(result);
         } else if (status / 100 != 2) {
             answer.error = fmt::format("HTTP status {}", status);
-        } else if (saveTo_ && !keepDraft()) {
-            answer.error = writeError_;
         } else {
             answer.body = std::move(body_);
         }
