@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/io/http.h"
+#include "engine/io/prefs.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/stage.h"
 #include "framework/resources/res_manager.h"
@@ -361,9 +362,11 @@ TEST_F(Journey, AnUpdateWithAFileThatTheGameCannotReadIsNeverInstalled) {
 
         for (int start = 0; start < 2; ++start) {
             Warnings warnings(dataFolder() / "cuebright.log");
-            launchAtHome(
-                playtest::DriverOptions{.settings = {.resourceServer = server.url()}, .prefs = {{"gold", 4321}}});
+            playtest::DriverOptions options{.settings = {.resourceServer = server.url()}};
+            if (start == 0) options.prefs["gold"] = 4321;
+            launchAtHome(std::move(options));
             EXPECT_THAT(playtest::openScreenNames(), testing::Contains("LoginUI"));
+            EXPECT_EQ(Prefs::get().getInt("gold"), 4321) << "the save is kept";
             EXPECT_THAT(warnings.lines(), testing::AllOf(testing::HasSubstr(c.bundle), testing::HasSubstr(c.reason)));
             EXPECT_EQ(KV::ResManager::BundleFile(fs::path(c.bundle).stem().string()),
                       shippedContent() / "Android" / c.bundle);
