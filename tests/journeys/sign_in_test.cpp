@@ -80,6 +80,18 @@ TEST_F(SignIn, TheVideosGoldArrivesAfterThePanelHasClosed) {
     EXPECT_EQ(belongings(), plus(claimed, kVideoGold));
 }
 
+TEST_F(SignIn, ASavedDayBeforeTheWeekReadsAsItsFirst) {
+    launchAtHome({.prefs = {{"DISPOSABLE", -1}}});
+    const Belongings before = belongings();
+    const std::string panel = openPanel();
+    ASSERT_EQ(topScreen(), "DisposableUI");
+    EXPECT_EQ(engine::Prefs::get().getInt("DISPOSABLE"), -1);
+    press(panel + "receive");
+    dismissPopups();
+    EXPECT_EQ(belongings(), plus(plus(before, CSVLoader::GetCSV<DisposableSignCSV>()[101].rewards), kVideoGold));
+    EXPECT_EQ(engine::Prefs::get().getInt("DISPOSABLE"), 1);
+}
+
 TEST_F(SignIn, ASecondClaimInADayOrOneBeyondTheWeekDoesNothing) {
     launchAtHome({.prefs = {{"DISPOSABLE", 7}}});
     CirculateVo repeating;
