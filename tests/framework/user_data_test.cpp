@@ -144,14 +144,14 @@ TEST_F(Player, TakingMoreGoodsThanThereAreTakesWhatThereIs) {
 }
 
 TEST_F(Player, ASavedValueThatDoesNotParseStopsTheGameWithNothingWritten) {
-    // The last two are read later, by the day test and the shop, but refused at the start all the same.
+    // The last three are read later, by the day test and the shop, but refused at the start all the same.
     const std::pair<std::string, const char*> cases[] = {
         {"gold", "much"},           {"LevelData", "3|2;;0"},
         {"itemData", "101"},        {"achievement", "1|x"},
         {"achievementStar", "1||"}, {"achievementAward", "yes"},
         {"guideStatus", "1;0"},     {"equipDatas", "10001|x|1"},
         {"equipDatas", "99|-1|1"},  {"Game_lastDay", "yesterday"},
-        {"watchAD_10008", "three"},
+        {"watchAD_10008", "three"}, {"Game_resetDays", "2025-07-01|2025-7-2"},
     };
     for (const auto& [key, value] : cases) {
         prefs().removeAll();
