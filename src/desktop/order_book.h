@@ -13,6 +13,9 @@ namespace desktop {
 /// the call throws and nothing has changed.
 class OrderBook {
 public:
+    /// A file that cannot be read as a book is kept beside it as FILE.unreadable, or the first free of
+    /// FILE.unreadable.2 to FILE.unreadable.9, and the book starts empty. With all of those taken it stays in place,
+    /// and every payment fails rather than write over it.
     explicit OrderBook(std::filesystem::path file);
 
     /// Books a payment under a new order id, and returns its line.
@@ -21,9 +24,13 @@ public:
     void clear();
 
 private:
+    static constexpr int kUnreadableKept = 9;
+
+    void keepUnreadable();
     void save(int payments, std::vector<std::string> unfulfilled);
 
     std::filesystem::path file_;
+    bool keptInPlace_ = false;
     int payments_ = 0;
     std::vector<std::string> unfulfilled_;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/device.h"
+#include "engine/core/strings.h"
+#include "framework/service_addresses.h"
 #include "framework/time/game_tool.h"
 #include "player_fixture.h"
 #include "support/failure.h"
@@ -74,6 +76,41 @@ TEST_F(DayChange, ChangingTheZoneToAndFroRepeatsNothing) {
     }
     EXPECT_EQ(renewals, 1);
     EXPECT_EQ(prefs().getString("Game_lastDay"), "2025-07-02");
+}
+
+TEST_F(DayChange, ADateThatGoesBackIsRecordedWithoutAResetAndNoDayHasTwo) {
+    const struct {
+        const char* what;
+        bool timeService;
+        std::vector<int> days;
+        std::vector<int> renewals;
+    } cases[] = {
+        {"far ahead, then back", false, {0, 4000, 0, 0, 1}, {1, 1, 0, 0, 1}},
+        {"back on its own", false, {5, 3, 3, 4, 5, 6}, {1, 0, 0, 1, 0, 1}},
+        {"back over days that had their reset", false, {1, 2, 3, 1, 2, 3, 4}, {1, 1, 1, 0, 0, 0, 1}},
+        {"forward and back, again and again",
+         false,
+         {0, 1, 0, 1, 0, 2, 0, 1, 0, 2, 3},
+         {1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 1}},
+        {"with a time service", true, {0, 4000, 0, 1, 4001}, {1, 1, 0, 0, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prefs().removeAll();
+        ServiceAddresses::get().timeService = c.timeService ? "https://time.example.com" : "";
+        std::vector<int> renewals;
+        for (const int day : c.days) renewals.push_back(renewsAt(kSummerNoon + day * kDay));
+        EXPECT_EQ(renewals, c.renewals);
+        EXPECT_EQ(prefs().getString("Game_lastDay"),
+                  isoText(dateOf(GameTool::ConvertLongToDateTime(kSummerNoon + c.days.back() * kDay))));
+        EXPECT_EQ(prefs().has("Game_resetDays"), !c.timeService);
+    }
+
+    // What is kept of the days that had their reset stays within a month.
+    prefs().removeAll();
+    ServiceAddresses::get().timeService = "";
+    for (int day = 0; day < 40; ++day) renewsAt(kSummerNoon + day * kDay);
+    EXPECT_EQ(engine::split(prefs().getString("Game_resetDays"), '|').size(), 31u);
 }
 
 TEST_F(DayChange, ADayIsNotRecordedBeforeItsReset) {

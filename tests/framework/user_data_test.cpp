@@ -1,7 +1,9 @@
 #include <climits>
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "framework/levels/level_static_data.h"
+#include "framework/tools/numbers.h"
 #include "player_fixture.h"
 #include "support/failure.h"
 
@@ -142,14 +144,14 @@ TEST_F(Player, TakingMoreGoodsThanThereAreTakesWhatThereIs) {
 }
 
 TEST_F(Player, ASavedValueThatDoesNotParseStopsTheGameWithNothingWritten) {
-    // The last two are read later, by the day test and the shop, but refused at the start all the same.
+    // The last three are read later, by the day test and the shop, but refused at the start all the same.
     const std::pair<std::string, const char*> cases[] = {
         {"gold", "much"},           {"LevelData", "3|2;;0"},
         {"itemData", "101"},        {"achievement", "1|x"},
         {"achievementStar", "1||"}, {"achievementAward", "yes"},
         {"guideStatus", "1;0"},     {"equipDatas", "10001|x|1"},
         {"equipDatas", "99|-1|1"},  {"Game_lastDay", "yesterday"},
-        {"watchAD_10008", "three"},
+        {"watchAD_10008", "three"}, {"Game_resetDays", "2025-07-01|2025-7-2"},
     };
     for (const auto& [key, value] : cases) {
         prefs().removeAll();
@@ -157,6 +159,74 @@ TEST_F(Player, ASavedValueThatDoesNotParseStopsTheGameWithNothingWritten) {
         EXPECT_THAT(fatalMessageOf([&] { relaunch(); }), testing::HasSubstr('"' + key + '"')) << value;
         EXPECT_THAT(prefs().all(), ElementsAre(std::pair(key, engine::Prefs::Value(value))));
     }
+}
+
+TEST_F(Player, ARowNumberBeyondItsTableReadsAsItsDefaultWithAWarningAndStaysStored) {
+    // Every level of the chapters won, each with three stars.
+    std::vector<std::string> chapters;
+    int levels = 0;
+    for (const ChapterCSV& chapter : CSVLoader::GetCSV<ChapterCSV>()) {
+        chapters.push_back(KV::formatNumbers(std::vector(chapter.chapterNumber, 3)));
+        levels += chapter.chapterNumber;
+    }
+    const std::string allWon = engine::join(chapters, ";");
+    const int rungs = CSVLoader::GetCSV<PVPAICSV>().size();
+    const int titles = CSVLoader::GetCSV<DesignationCSV>().size();
+
+    const auto rung = [] { return user().AILevel; };
+    const auto title = [] { return user().myAchiveLevel; };
+    const auto newestLevel = [] { return user().level; };
+    const struct {
+        const char* key;
+        engine::Prefs::Value stored;
+        int (*read)();
+        int expected;
+        bool warned;
+    } cases[] = {
+        {"AILevel", 0, rung, 1, true},
+        {"AILevel", rungs + 1, rung, 1, true},
+        {"AILevel", rungs, rung, rungs, false},
+        {"myLevel", titles, title, 0, true},
+        {"myLevel", -1, title, 0, true},
+        {"myLevel", titles - 1, title, titles - 1, false},
+        {"LevelData", allWon + ";2|0", newestLevel, levels - 1, true},
+        {"LevelData", chapters[0] + "|3;0", newestLevel, row<ChapterCSV>(1).chapterNumber, true},
+        {"LevelData", allWon, newestLevel, levels - 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << " " << testing::PrintToString(c.stored));
+        prefs().removeAll();
+        prefs().set(c.key, c.stored);
+        frame();
+        restart();
+        std::vector<std::string> warnings;
+        engine::Log::get().onLine.add([&](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+        });
+        load();
+        EXPECT_EQ(c.read(), c.expected);
+        if (c.warned) {
+            EXPECT_THAT(warnings, ElementsAre(testing::HasSubstr('"' + std::string(c.key) + '"')));
+        } else {
+            EXPECT_THAT(warnings, IsEmpty());
+        }
+        relaunch();
+        EXPECT_EQ(prefs().all().at(c.key), c.stored) << "kept until the game writes it";
+    }
+
+    // The game's own writes replace them with what this release knows.
+    prefs().removeAll();
+    for (const auto& [key, value] : {std::pair<const char*, engine::Prefs::Value>("AILevel", 0),
+                                     {"myLevel", titles},
+                                     {"LevelData", allWon + ";2|0"}})
+        prefs().set(key, value);
+    relaunch();
+    user().SetPVPWinCount();
+    user().SetMyLevel();
+    user().SetLevelData(0, 0, 2);
+    EXPECT_EQ(prefs().getInt("AILevel"), 2);
+    EXPECT_EQ(prefs().getInt("myLevel"), 1);
+    EXPECT_EQ(prefs().getString("LevelData"), "2" + allWon.substr(1));
 }
 
 TEST_F(Player, SavedCuesAlwaysLoadWithTheStarterAndExactlyOneInUse) {

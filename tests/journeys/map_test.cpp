@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "engine/core/strings.h"
 #include "engine/ui/stage.h"
 #include "framework/levels/level_static_data.h"
 #include "framework/sound/sound_manager.h"
@@ -58,6 +59,20 @@ TEST_F(Map, OpensAtTheNextLevelAndOffersOnlyWhatCanBePlayed) {
 
     press("EnterLevelUI/backBtn");
     EXPECT_THAT(openScreenNames(), ElementsAre("LoginUI"));
+}
+
+TEST_F(Map, ChaptersAndLevelsThatTheTablesDoNotHaveAreLockedAndStayStored) {
+    const auto won = [](int levels) {
+        std::vector<std::string> stars(levels, "3");
+        return join(stars, "|");
+    };
+    // As a release with more chapters, or more levels in one, may have saved.
+    const std::string stored = won(20) + ";" + won(20) + ";" + won(21) + ";1|0";
+    openMap({{"LevelData", stored}});
+    EXPECT_THAT(openScreenNames(), ElementsAre("EnterLevelUI"));
+    EXPECT_EQ(textAt("EnterLevelUI/cityName/title"), CSVLoader::GetCSV<ChapterCSV>()[3].chapterName);
+    EXPECT_EQ(textAt("EnterLevelUI/cityList/2/starText"), "60/60");
+    EXPECT_EQ(Prefs::get().getString("LevelData"), stored);
 }
 
 TEST_F(Map, ThePlayersPinStandsAboveTheNeighbouringLevels) {

@@ -1,6 +1,7 @@
 // Buying, using and repairing, by touch from the home screen.
 #include <fmt/core.h>
 
+#include "engine/io/files.h"
 #include "engine/scene/scene.h"
 #include "framework/player/user_data.h"
 #include "framework/screen/layer_manager.h"
@@ -147,6 +148,24 @@ TEST_F(ShopJourney, BuysDiamondsAndTradesThemForGold) {
 
     launchAtHome();
     expectBalances("LoginUI", trade.coins, 0);
+}
+
+TEST_F(ShopJourney, AnOrderBookThatCannotBeReadIsKeptBesideItAndANewOneTakesThePayments) {
+    // An open order, and then the zeros that a crash can leave at the end of a file.
+    const std::string damaged = "2\n1|test-1700000000-2\n" + std::string(16, '\0');
+    engine::writeFile(dataFolder() / "orders.txt", damaged);
+    arrive({});
+    EXPECT_THAT(screens(), ElementsAre("LoginUI"));
+    EXPECT_EQ(engine::readFile(dataFolder() / "orders.txt.unreadable"), damaged);
+    const std::string log = engine::readFile(dataFolder() / "cuebright.log").value();
+    EXPECT_THAT(log, testing::ContainsRegex("warning: [^\n]*orders\\.txt"));
+
+    const ShopDiamondCSV pack = CSVLoader::GetCSV<ShopDiamondCSV>()[1];
+    tap({"LoginUI/diamBtn", "MallUI/View/list1/list1/0/buyBtn", "Desktop/card/pay", "GetGiftUI/view/btn"});
+    expectBalances("MallUI", 0, pack.diamonds);
+    launchAtHome();
+    EXPECT_EQ(user().diamond, pack.diamonds);
+    EXPECT_EQ(engine::readFile(dataFolder() / "orders.txt.unreadable"), damaged);
 }
 
 TEST_F(ShopJourney, ANarrowMallScrollsAndRunsOnlyTheEffectsInView) {

@@ -80,6 +80,44 @@ TEST_F(SignIn, TheVideosGoldArrivesAfterThePanelHasClosed) {
     EXPECT_EQ(belongings(), plus(claimed, kVideoGold));
 }
 
+TEST_F(SignIn, AClockThatWasFarAheadHoldsBackOnlyTheDayThatItIsPutBackOn) {
+    const auto start = [&](std::int64_t now) {
+        launch({.now = now});
+        const std::string panel = openPanel();
+        const bool claimable = widget(panel + "receive")->tappable;
+        press(panel + "receive");
+        dismissPopups();
+        while (topScreen() != "LoginUI") closeTopScreen();
+        // One of the day's gifts, spent.
+        const int giftsBefore = user().adGiftCount;
+        press("LoginUI/giftBtn");
+        press("ADGiftUI/view/btn");
+        dismissPopups();
+        press("ADGiftUI/bg");
+        EXPECT_EQ(user().adGiftCount, giftsBefore - 1);
+        return std::pair(claimable, giftsBefore);
+    };
+    launchAtHome({.now = kFirstNoon});
+    using Day = std::pair<bool, int>;
+    EXPECT_EQ(start(kFirstNoon), Day(true, UserData::kGiftsADay));
+    EXPECT_EQ(start(kFirstNoon + 4000 * kDay), Day(true, UserData::kGiftsADay)) << "a day far ahead";
+    EXPECT_EQ(start(kFirstNoon + 60), Day(false, UserData::kGiftsADay - 1)) << "back on the real day";
+    EXPECT_EQ(start(kFirstNoon + kDay), Day(true, UserData::kGiftsADay)) << "the next real day";
+    EXPECT_EQ(engine::Prefs::get().getInt("DISPOSABLE"), 3);
+}
+
+TEST_F(SignIn, ASavedDayBeforeTheWeekReadsAsItsFirst) {
+    launchAtHome({.prefs = {{"DISPOSABLE", -1}}});
+    const Belongings before = belongings();
+    const std::string panel = openPanel();
+    ASSERT_EQ(topScreen(), "DisposableUI");
+    EXPECT_EQ(engine::Prefs::get().getInt("DISPOSABLE"), -1);
+    press(panel + "receive");
+    dismissPopups();
+    EXPECT_EQ(belongings(), plus(plus(before, CSVLoader::GetCSV<DisposableSignCSV>()[101].rewards), kVideoGold));
+    EXPECT_EQ(engine::Prefs::get().getInt("DISPOSABLE"), 1);
+}
+
 TEST_F(SignIn, ASecondClaimInADayOrOneBeyondTheWeekDoesNothing) {
     launchAtHome({.prefs = {{"DISPOSABLE", 7}}});
     CirculateVo repeating;

@@ -1,7 +1,9 @@
 #include "engine/render/image_file.h"
+#include "framework/levels/level_static_data.h"
 #include "framework/player/user_data.h"
 #include "framework/screen/layer_manager.h"
 #include "framework/screen/tips_ui.h"
+#include "framework/tables/csv_loader.h"
 #include "journeys/journey.h"
 #include "playtest/table_play.h"
 
@@ -52,3 +54,36 @@ TEST_F(Journey, TableChoicesThatThisReleaseDoesNotKnowStillOpenTheHomeScreenAndS
     launch();
     for (const auto& [key, value] : unknown) EXPECT_EQ(Prefs::get().getInt(key), value) << key;
 }
+
+namespace {
+
+/// A saved game, in the data folder, whose number for a row of one of the tables picks none.
+struct RowOutOfItsTable : Journey {
+    /// One run saves the number and is killed; the next reads it from the file and goes as far as 8-ball.
+    void openEightBallFromASave(const std::string& key, int stored) {
+        launchToSplash({.prefs = {{key, stored}}});
+        launchAtHome();
+        ASSERT_THAT(openScreenNames(), testing::ElementsAre("LoginUI"));
+        player->tap("LoginUI/eightBallBtn");
+        player->wait(0.5);
+        playtest::settle(*player);
+        EXPECT_THAT(openScreenNames(), testing::ElementsAre("GameUI"));
+        EXPECT_EQ(Prefs::get().getInt(key), stored) << "kept until the game writes it";
+    }
+};
+
+TEST_F(RowOutOfItsTable, ALadderRungOfNoneStartsTheComputerOnTheFirst) {
+    openEightBallFromASave("AILevel", 0);
+    EXPECT_EQ(UserData::GetInstance().AILevel, 1);
+    const auto& firstRung = CSVLoader::GetCSV<PVPAICSV>()[1];
+    EXPECT_EQ(LevelStaticData::get().AIOffest, firstRung.deviation);
+}
+
+TEST_F(RowOutOfItsTable, ATitleBeyondTheLastIsReadAsNoneClaimed) {
+    constexpr int kTitles = 8;
+    openEightBallFromASave("myLevel", kTitles);
+    EXPECT_FALSE(CSVLoader::GetCSV<DesignationCSV>().find(DesignationCSV::kFirstId + kTitles));
+    EXPECT_EQ(UserData::GetInstance().myAchiveLevel, 0);
+}
+
+}  // namespace

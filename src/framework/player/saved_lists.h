@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/io/prefs.h"
 #include "framework/tools/numbers.h"
 
@@ -15,6 +16,19 @@ inline std::vector<int> loadList(const std::string& key, int size) {
     if (!numbers) engine::Prefs::get().refuse(key, "a list of numbers");
     numbers->resize(size);
     return *numbers;
+}
+
+/// A stored number that picks a row of a table, from `first` to `last`. One out of that range, as a newer release or
+/// another version of the tables may leave, reads as `absent`, with a warning that names the key. The store keeps it
+/// until the game writes the key.
+inline int loadRowNumber(const std::string& key, int absent, int first, int last) {
+    const engine::Prefs& prefs = engine::Prefs::get();
+    if (!prefs.has(key)) return absent;
+    const int stored = prefs.getInt(key);
+    if (stored >= first && stored <= last) return stored;
+    engine::logWarning("The saved \"{}\" is {}, not a number from {} to {}: {} is used", key, stored, first, last,
+                       absent);
+    return absent;
 }
 
 inline void saveList(const std::string& key, const std::vector<int>& numbers) {

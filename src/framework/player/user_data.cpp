@@ -11,7 +11,7 @@ void UserData::Init() {
 
     ResetStatusByDay();
     ensureAvatar();
-    SaveLevelData();
+    ensureLevels();
     SaveEquipData();
 
     EventManager& events = EventManager::GetInstance();

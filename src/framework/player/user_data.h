@@ -179,6 +179,9 @@ private:
     void loadProfile();
 
     int newestLevel() const;
+    void keepToTheChapters();
+    /// Saves the first level's record for a new player.
+    void ensureLevels() const;
     void saveLadder() const;
     void putInUse(EquipData& cue);
     void countAchievementPoints();

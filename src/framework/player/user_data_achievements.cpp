@@ -33,8 +33,9 @@ void UserData::loadAchievements() {
     const int achievements = CSVLoader::GetCSV<AchievementCSV>().size();
     achievementList = loadList(kCountersKey, achievements);
     achievementStarList = loadList(kStarsKey, achievements);
-    achievementAwardList = loadList(kClaimsKey, CSVLoader::GetCSV<DesignationCSV>().size());
-    myAchiveLevel = Prefs::get().getInt(kTitleKey);
+    const int titles = CSVLoader::GetCSV<DesignationCSV>().size();
+    achievementAwardList = loadList(kClaimsKey, titles);
+    myAchiveLevel = loadRowNumber(kTitleKey, 0, 0, titles - 1);
     comboWin = Prefs::get().getInt(kStreakKey);
     countAchievementPoints();
 }

@@ -3,6 +3,7 @@
 
 #include "engine/core/log.h"
 #include "engine/io/prefs.h"
+#include "framework/player/saved_lists.h"
 #include "framework/player/user_data.h"
 #include "framework/tables/csv_loader.h"
 #include "framework/tools/numbers.h"
@@ -20,7 +21,7 @@ constexpr int kNotWon = 0;
 
 void UserData::loadLevels() {
     const Prefs& prefs = Prefs::get();
-    AILevel = prefs.getInt(kRungKey, 1);
+    AILevel = loadRowNumber(kRungKey, 1, 1, CSVLoader::GetCSV<PVPAICSV>().size());
     AIWinCount = prefs.getInt(kRungWinsKey);
 
     const std::string text = prefs.getString(kStarsKey);
@@ -32,7 +33,30 @@ void UserData::loadLevels() {
         if (!stars) prefs.refuse(kStarsKey, "a list of stars");
         LevelData.push_back(*stars);
     }
+    keepToTheChapters();
     level = newestLevel();
+}
+
+void UserData::keepToTheChapters() {
+    // A chapter or level that the tables do not have, as a newer release may have saved, reads as locked. The store
+    // keeps it until a win is saved.
+    const auto& chapters = CSVLoader::GetCSV<ChapterCSV>();
+    if (!chapters.empty() && std::ssize(LevelData) > chapters.size()) {
+        logWarning("The saved \"{}\" has {} chapters, and there are {}: those beyond are locked", kStarsKey,
+                   LevelData.size(), chapters.size());
+        LevelData.resize(chapters.size());
+    }
+    for (int chapter = 0; chapter < std::ssize(LevelData) && chapter < chapters.size(); ++chapter) {
+        const int levels = chapters[chapter + 1].chapterNumber;
+        if (std::ssize(LevelData[chapter]) <= levels) continue;
+        logWarning("The saved \"{}\" has {} levels in chapter {}, which has {}: those beyond are locked", kStarsKey,
+                   LevelData[chapter].size(), chapter + 1, levels);
+        LevelData[chapter].resize(levels);
+    }
+}
+
+void UserData::ensureLevels() const {
+    if (!Prefs::get().has(kStarsKey)) SaveLevelData();
 }
 
 int UserData::newestLevel() const {

@@ -21,9 +21,10 @@ public:
     static DateTime ConvertLongToDateTime(std::int64_t seconds);
 
     /// False when a day later than the recorded one has begun; the sign-in red dot then comes on. Only the daily
-    /// reset may ask, because a day that was reported here counts as reset.
+    /// reset may ask, because a day that was reported here counts as reset. Without a time service, an earlier day
+    /// is recorded at once, with no reset, and so is one of the last month's days that have had their reset.
     static bool IsSameDay();
-    /// Records today, if its reset has run. The record never moves back.
+    /// Records today, if its reset has run. Only IsSameDay moves the record back.
     static void ConvertDateTimeToLong();
 
 private:

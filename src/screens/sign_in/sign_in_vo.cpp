@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/io/prefs.h"
+#include "framework/player/saved_lists.h"
 #include "framework/player/user_data.h"
 #include "framework/screen/layer_manager.h"
 #include "framework/screen/tips_ui.h"
@@ -35,8 +36,9 @@ void offerVideoGold(int gold) {
 
 }  // namespace
 
+// The index runs from the first day to the week's end, which the last claim reaches.
 SignInVo::SignInVo(std::vector<Day> days, const char* indexKey, const SignInKeys& keys)
-    : index(Prefs::get().getInt(indexKey)), indexKey_(indexKey), keys_(keys) {
+    : index(loadRowNumber(indexKey, 0, 0, int(days.size()))), indexKey_(indexKey), keys_(keys) {
     for (Day& day : days) {
         keyList.push_back(day.ID);
         RewardConfig.emplace(day.ID, std::move(day));
