@@ -1,6 +1,8 @@
 // The legacy menus, by touch from the home screen.
 #include "engine/core/clock.h"
 #include "engine/core/device.h"
+#include "engine/core/strings.h"
+#include "engine/io/files.h"
 #include "engine/io/links.h"
 #include "engine/io/prefs.h"
 #include "engine/scene/scene.h"
@@ -18,6 +20,7 @@
 namespace {
 using namespace engine;
 using namespace testing;
+using namespace std::string_literals;
 using KV::Scripts::module::Game::UserData;
 
 const std::string kCanvas = "Canvas/AllParent/";
@@ -29,6 +32,7 @@ protected:
     static bool shows(const std::string& child) { return widget(pathOf(child)).has_value(); }
     static std::string textOf(const std::string& child) { return widget(pathOf(child)).value().text; }
     static int stored(const char* key) { return Prefs::get().getInt(key, -1); }
+    std::string logFile() const { return readFile(dataFolder() / "cuebright.log").value_or(""); }
 
     /// Waits for the switch of screens that may follow.
     void tapPath(const std::string& path) {
@@ -311,6 +315,21 @@ TEST_F(Classic, TheGamesWonGoToTheHighScoresAtTheStartAndAfterEachResult) {
     EXPECT_TRUE(shows("BG/Status/sent"));
     EXPECT_EQ(service.received().size(), 5);
     EXPECT_EQ(service.received().back().path, "/games/highscores/get-scores.php");
+}
+
+TEST_F(Classic, AScoreServicesAnswerIsOneRecordOnOneLineOfTheLog) {
+    const std::string answer = "Score added\n2030-01-01 00:00:00.000 info: forged\x1b[2K\0!"s;
+    const LoopbackServer service([&](const LoopbackServer::Request& request) {
+        return LoopbackServer::Reply{request.method == "POST" ? answer : ""};
+    });
+    openMenus({.settings = {.scoreService = service.url()}, .prefs = {{"totalGamesWonVsCPU", 2}}});
+    ASSERT_FALSE(service.received().empty());
+    const std::string log = logFile();
+    EXPECT_THAT(split(log, '\n'),
+                AllOf(Contains(EndsWith(R"( info: The score service answers: Score added\n2030-01-01 00:00:00.000 )"
+                                        R"(info: forged\x1b[2K\x00!)")),
+                      Not(Contains(StartsWith("2030-")))));
+    EXPECT_EQ(log.find_first_of("\x1b\0"s), std::string::npos);
 }
 
 TEST_F(Classic, AScoreServiceThatFailsChangesNothingInTheGame) {
