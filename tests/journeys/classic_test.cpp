@@ -3,6 +3,7 @@
 #include "engine/core/device.h"
 #include "engine/core/strings.h"
 #include "engine/io/files.h"
+#include "engine/io/http.h"
 #include "engine/io/links.h"
 #include "engine/io/prefs.h"
 #include "engine/scene/scene.h"
@@ -24,6 +25,21 @@ using namespace std::string_literals;
 using KV::Scripts::module::Game::UserData;
 
 const std::string kCanvas = "Canvas/AllParent/";
+
+/// A form as a service reads it.
+std::string formDecoded(std::string_view form) {
+    constexpr int kHex = 16;
+    std::string text;
+    for (size_t at = 0; at < form.size(); ++at) {
+        if (form[at] == '%' && at + 2 < form.size()) {
+            text += char(std::stoi(std::string(form.substr(at + 1, 2)), nullptr, kHex));
+            at += 2;
+        } else {
+            text += form[at] == '+' ? ' ' : form[at];
+        }
+    }
+    return text;
+}
 
 class Classic : public TableJourney {
 protected:
@@ -315,6 +331,24 @@ TEST_F(Classic, TheGamesWonGoToTheHighScoresAtTheStartAndAfterEachResult) {
     EXPECT_TRUE(shows("BG/Status/sent"));
     EXPECT_EQ(service.received().size(), 5);
     EXPECT_EQ(service.received().back().path, "/games/highscores/get-scores.php");
+}
+
+TEST_F(Classic, TheScoreSecretIsInTheLogInNoFormThatTheGameSends) {
+    const std::string secret = "p@ss w0rd&1";
+    // A service that refuses the form, and says what it received and how it read it.
+    const LoopbackServer service([](const LoopbackServer::Request& request) {
+        if (request.method != "POST") return LoopbackServer::Reply{};
+        return LoopbackServer::Reply{fmt::format("Refused {} read as {}", request.body, formDecoded(request.body))};
+    });
+    openMenus(
+        {.settings = {.scoreService = service.url(), .scoreSecret = secret}, .prefs = {{"totalGamesWonVsCPU", 2}}});
+    ASSERT_THAT(service.received(), Contains(Field(&LoopbackServer::Request::body,
+                                                   StartsWith(fmt::format("secretKey={}&", urlEncoded(secret))))));
+    const std::string log = logFile();
+    EXPECT_THAT(log, ContainsRegex("answers: Refused secretKey=\\*\\*\\*&playerName=Ann&[^\n]* read as "
+                                   "secretKey=\\*\\*\\*&playerName=Ann&"));
+    for (const std::string& form : {secret, urlEncoded(secret), "w0rd"s})
+        EXPECT_THAT(log, Not(HasSubstr(form))) << form;
 }
 
 TEST_F(Classic, AScoreServicesAnswerIsOneRecordOnOneLineOfTheLog) {
