@@ -4,6 +4,7 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 
 #include <cstdio>
+#include <system_error>
 
 #include "engine/core/errors.h"
 
@@ -63,6 +64,18 @@ std::string escapedForLog(std::string_view text) {
         }
     }
     return escaped;
+}
+
+bool appendStopToLog(const std::filesystem::path& file, std::string_view message) {
+    // The folder would otherwise be made for the log alone, as when the error was that it could not be made.
+    std::error_code failure;
+    if (!std::filesystem::is_directory(file.parent_path(), failure)) return false;
+    try {
+        openLogger(file)->log(spdlog::level::critical, escapedForLog(message));
+        return true;
+    } catch (const spdlog::spdlog_ex&) {
+        return false;
+    }
 }
 
 void Log::openFile(const std::filesystem::path& file) {

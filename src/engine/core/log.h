@@ -42,6 +42,11 @@ private:
 /// starts a line of its own nor works the terminal that shows the log.
 std::string escapedForLog(std::string_view text);
 
+/// Adds one record to a log file that no game has open any more: the message of the error that stopped the game.
+/// False if the file's folder is not there or the file cannot be opened; then nothing is written. A record that a full
+/// disk refuses is dropped, as in the game.
+bool appendStopToLog(const std::filesystem::path& file, std::string_view message);
+
 template <class... Args>
 void logInfo(fmt::format_string<Args...> format, Args&&... args) {
     Log::get().write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));

@@ -51,4 +51,18 @@ TEST_F(LogFile, HoldsEachRecordOnALineOfItsOwnAndTellsTheListenersTheTextAsItWas
                              testing::EndsWith(" info: after"), ""));
 }
 
+TEST(AppendStopToLog, AddsOneRecordToTheFileAndMakesNoFolderForIt) {
+    const TemporaryFolder data;
+    EXPECT_FALSE(appendStopToLog(data.path() / "gone/cuebright.log", "cuebright: stopped"));
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "gone"));
+
+    const std::filesystem::path file = data.path() / "cuebright.log";
+    writeFile(file, "2027-01-02 09:00:00.000 info: before\n");
+    EXPECT_TRUE(appendStopToLog(file, "cuebright: item.csv:3: \"one\nfake\" is not a number"));
+    EXPECT_THAT(split(readFile(file).value_or(""), '\n'),
+                testing::ElementsAre(
+                    "2027-01-02 09:00:00.000 info: before",
+                    testing::EndsWith(R"( critical: cuebright: item.csv:3: "one\nfake" is not a number)"), ""));
+}
+
 }  // namespace
