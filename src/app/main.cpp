@@ -9,6 +9,7 @@
 #include "app/game.h"
 #include "engine/audio/audio.h"
 #include "engine/core/device.h"
+#include "engine/core/errors.h"
 #include "engine/io/links.h"
 #include "engine/render/window.h"
 
@@ -59,6 +60,16 @@ void play(const std::filesystem::path& dataFolder, app::Settings settings) {
     game.engine().quit();
 }
 
+/// The folder that the game plays in, or would have: nothing if not even that can be known.
+std::optional<std::filesystem::path> dataFolderOf(const std::optional<std::filesystem::path>& named) {
+    if (named) return named;
+    try {
+        return app::defaultDataFolder();
+    } catch (const FatalError&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,7 +85,9 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForHelp&) {
         fmt::print("{}", options.help());
     } catch (const std::exception& failure) {
-        fmt::print(stderr, "cuebright: {}\n", failure.what());
+        const std::string message = fmt::format("cuebright: {}", failure.what());
+        fmt::print(stderr, "{}\n", message);
+        if (const auto folder = dataFolderOf(data)) logStop(*folder, message);
         return EXIT_FAILURE;
     }
 }

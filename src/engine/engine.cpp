@@ -23,6 +23,8 @@
 namespace engine {
 namespace {
 
+constexpr const char* kLogFile = "cuebright.log";
+
 /// Tells the behaviours something about the application. No frame may follow, so what they write is saved at once.
 void announce(const std::function<void(Behaviour&)>& news) {
     Scene::get().eachBehaviour(news);
@@ -85,7 +87,7 @@ Engine::Engine(const EngineOptions& options) {
     if (failure)
         throw FatalError(options.dataFolder.string() + ": cannot make the data folder (" + failure.message() + ")");
     Prefs::get().open(options.dataFolder / "prefs.sqlite");
-    Log::get().openFile(options.dataFolder / "cuebright.log");
+    Log::get().openFile(options.dataFolder / kLogFile);
 
     Random::get().seed(options.seed);
     if (options.unixTime) Clock::get().setUnixTime(*options.unixTime);
@@ -135,5 +137,9 @@ void Engine::setPaused(bool paused) {
 }
 
 void Engine::quit() { announce(&Behaviour::onApplicationQuit); }
+
+void logStop(const std::filesystem::path& dataFolder, std::string_view message) {
+    appendStopToLog(dataFolder / kLogFile, message);
+}
 
 }  // namespace engine

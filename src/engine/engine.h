@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/math.h"
 #include "engine/core/service.h"
@@ -44,5 +45,9 @@ private:
     bool focused_ = true;
     bool paused_ = false;
 };
+
+/// Adds the message of an error that stopped the game to the log in its data folder, once the game is gone, so that
+/// the log tells what the terminal told. It writes nothing where the folder is not there.
+void logStop(const std::filesystem::path& dataFolder, std::string_view message);
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 // The legacy menus, by touch from the home screen.
 #include "engine/core/clock.h"
 #include "engine/core/device.h"
+#include "engine/core/strings.h"
+#include "engine/io/files.h"
+#include "engine/io/http.h"
 #include "engine/io/links.h"
 #include "engine/io/prefs.h"
 #include "engine/scene/scene.h"
@@ -18,9 +21,25 @@
 namespace {
 using namespace engine;
 using namespace testing;
+using namespace std::string_literals;
 using KV::Scripts::module::Game::UserData;
 
 const std::string kCanvas = "Canvas/AllParent/";
+
+/// A form as a service reads it.
+std::string formDecoded(std::string_view form) {
+    constexpr int kHex = 16;
+    std::string text;
+    for (size_t at = 0; at < form.size(); ++at) {
+        if (form[at] == '%' && at + 2 < form.size()) {
+            text += char(std::stoi(std::string(form.substr(at + 1, 2)), nullptr, kHex));
+            at += 2;
+        } else {
+            text += form[at] == '+' ? ' ' : form[at];
+        }
+    }
+    return text;
+}
 
 class Classic : public TableJourney {
 protected:
@@ -29,6 +48,7 @@ protected:
     static bool shows(const std::string& child) { return widget(pathOf(child)).has_value(); }
     static std::string textOf(const std::string& child) { return widget(pathOf(child)).value().text; }
     static int stored(const char* key) { return Prefs::get().getInt(key, -1); }
+    std::string logFile() const { return readFile(dataFolder() / "cuebright.log").value_or(""); }
 
     /// Waits for the switch of screens that may follow.
     void tapPath(const std::string& path) {
@@ -311,6 +331,39 @@ TEST_F(Classic, TheGamesWonGoToTheHighScoresAtTheStartAndAfterEachResult) {
     EXPECT_TRUE(shows("BG/Status/sent"));
     EXPECT_EQ(service.received().size(), 5);
     EXPECT_EQ(service.received().back().path, "/games/highscores/get-scores.php");
+}
+
+TEST_F(Classic, TheScoreSecretIsInTheLogInNoFormThatTheGameSends) {
+    const std::string secret = "p@ss w0rd&1";
+    // A service that refuses the form, and says what it received and how it read it.
+    const LoopbackServer service([](const LoopbackServer::Request& request) {
+        if (request.method != "POST") return LoopbackServer::Reply{};
+        return LoopbackServer::Reply{fmt::format("Refused {} read as {}", request.body, formDecoded(request.body))};
+    });
+    openMenus(
+        {.settings = {.scoreService = service.url(), .scoreSecret = secret}, .prefs = {{"totalGamesWonVsCPU", 2}}});
+    ASSERT_THAT(service.received(), Contains(Field(&LoopbackServer::Request::body,
+                                                   StartsWith(fmt::format("secretKey={}&", urlEncoded(secret))))));
+    const std::string log = logFile();
+    EXPECT_THAT(log, ContainsRegex("answers: Refused secretKey=\\*\\*\\*&playerName=Ann&[^\n]* read as "
+                                   "secretKey=\\*\\*\\*&playerName=Ann&"));
+    for (const std::string& form : {secret, urlEncoded(secret), "w0rd"s})
+        EXPECT_THAT(log, Not(HasSubstr(form))) << form;
+}
+
+TEST_F(Classic, AScoreServicesAnswerIsOneRecordOnOneLineOfTheLog) {
+    const std::string answer = "Score added\n2030-01-01 00:00:00.000 info: forged\x1b[2K\0!"s;
+    const LoopbackServer service([&](const LoopbackServer::Request& request) {
+        return LoopbackServer::Reply{request.method == "POST" ? answer : ""};
+    });
+    openMenus({.settings = {.scoreService = service.url()}, .prefs = {{"totalGamesWonVsCPU", 2}}});
+    ASSERT_FALSE(service.received().empty());
+    const std::string log = logFile();
+    EXPECT_THAT(split(log, '\n'),
+                AllOf(Contains(EndsWith(R"( info: The score service answers: Score added\n2030-01-01 00:00:00.000 )"
+                                        R"(info: forged\x1b[2K\x00!)")),
+                      Not(Contains(StartsWith("2030-")))));
+    EXPECT_EQ(log.find_first_of("\x1b\0"s), std::string::npos);
 }
 
 TEST_F(Classic, AScoreServiceThatFailsChangesNothingInTheGame) {

@@ -161,15 +161,21 @@ TEST_P(Programs, StopWithOneMessageAndLeaveTheSavedGameAlone) {
     ASSERT_EQ(shell.run("playtest" + options, "wait 2\n").status, 0);
     GetParam().spoil(shell, options);
     const auto saved = readFile(shell / "data/prefs.sqlite");
+    const auto lastRecord = [&] {
+        return split(trim(readFile(shell / "data/cuebright.log").value_or("")), '\n').back();
+    };
 
     const Ending game = shell.run("cuebright" + options);
     EXPECT_TRUE(readFile(shell / "data/prefs.sqlite") == saved);
+    const std::string gameRecord = lastRecord();
     const Ending playtest = shell.run("playtest" + options, "wait 2\nscreenshot shot.png\n");
     EXPECT_EQ(game.status, 1);
     EXPECT_EQ(playtest.status, 2);
-    for (const std::string& message : {game.err, playtest.err}) {
+    for (const auto& [message, record] : {std::pair{game.err, gameRecord}, {playtest.err, lastRecord()}}) {
         EXPECT_THAT(message, testing::ContainsRegex(GetParam().complaint));
         EXPECT_EQ(std::ranges::count(message, '\n'), 1) << message;
+        // The log tells it too, in the same words.
+        EXPECT_THAT(record, testing::EndsWith(" critical: " + std::string(trim(message))));
     }
 }
 

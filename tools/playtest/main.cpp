@@ -6,6 +6,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/strings.h"
+#include "engine/engine.h"
 #include "playtest/commands.h"
 #include "playtest/state.h"
 
@@ -65,7 +66,10 @@ int main(int argc, char** argv) {
         fmt::print("{}", cli.help());
         return kAllDone;
     } catch (const std::exception& failure) {
-        fmt::print(stderr, "playtest: {}\n", failure.what());
+        const std::string message = fmt::format("playtest: {}", failure.what());
+        fmt::print(stderr, "{}\n", message);
+        // A temporary data folder has gone with the game, and its log with it.
+        if (options.dataFolder) engine::logStop(*options.dataFolder, message);
         return kStopped;
     }
 }

@@ -4,6 +4,7 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 
 #include <cstdio>
+#include <system_error>
 
 #include "engine/core/errors.h"
 
@@ -23,26 +24,74 @@ spdlog::level::level_enum fileLevel(LogLevel level) {
     return spdlog::level::critical;
 }
 
+/// Throws spdlog's exception when the file cannot be opened.
+std::shared_ptr<spdlog::logger> openLogger(const std::filesystem::path& file) {
+    auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, kLargestFile, kOlderFilesKept);
+    auto logger = std::make_shared<spdlog::logger>("game", std::move(sink));
+    logger->set_pattern("%Y-%m-%d %T.%e %l: %v");
+    logger->flush_on(spdlog::level::info);
+    // Lines that a full disk refuses are dropped. The saved game tells the player, once, when it matters.
+    logger->set_error_handler([](const std::string&) {});
+    return logger;
+}
+
+bool isC1Control(std::string_view text, size_t at) {
+    return at + 1 < text.size() && static_cast<unsigned char>(text[at]) == 0xC2 &&
+           static_cast<unsigned char>(text[at + 1]) >= 0x80 && static_cast<unsigned char>(text[at + 1]) <= 0x9F;
+}
+
 }  // namespace
+
+std::string escapedForLog(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte == '\\') {
+            escaped += "\\\\";
+        } else if (byte == '\n') {
+            escaped += "\\n";
+        } else if (byte == '\r') {
+            escaped += "\\r";
+        } else if (byte == '\t') {
+            escaped += "\\t";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            escaped += fmt::format("\\x{:02x}", byte);
+        } else if (isC1Control(text, at)) {
+            escaped += fmt::format("\\u{:04x}", static_cast<unsigned char>(text[++at]));
+        } else {
+            escaped += char(byte);
+        }
+    }
+    return escaped;
+}
+
+bool appendStopToLog(const std::filesystem::path& file, std::string_view message) {
+    // The folder would otherwise be made for the log alone, as when the error was that it could not be made.
+    std::error_code failure;
+    if (!std::filesystem::is_directory(file.parent_path(), failure)) return false;
+    try {
+        openLogger(file)->log(spdlog::level::critical, escapedForLog(message));
+        return true;
+    } catch (const spdlog::spdlog_ex&) {
+        return false;
+    }
+}
 
 void Log::openFile(const std::filesystem::path& file) {
     try {
-        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, kLargestFile, kOlderFilesKept);
-        file_ = std::make_shared<spdlog::logger>("game", std::move(sink));
-        file_->set_pattern("%Y-%m-%d %T.%e %l: %v");
-        file_->flush_on(spdlog::level::info);
-        // Lines that a full disk refuses are dropped. The saved game tells the player, once, when it matters.
-        file_->set_error_handler([](const std::string&) {});
+        file_ = openLogger(file);
     } catch (const spdlog::spdlog_ex& failure) {
         fmt::print(stderr, "Playing without a log: {}\n", failure.what());
     }
 }
 
 void Log::write(LogLevel level, std::string_view text) {
-    if (file_) file_->log(fileLevel(level), text);
+    const std::string escaped = escapedForLog(text);
+    if (file_) file_->log(fileLevel(level), escaped);
     if (level == LogLevel::Exception) {
         ++exceptionCount_;
-        fmt::print(stderr, "Exception: {}\n", text);
+        fmt::print(stderr, "Exception: {}\n", escaped);
     }
     if (std::exchange(notifying_, true)) return;
     guarded([&] { onLine(level, text); });

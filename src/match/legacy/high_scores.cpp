@@ -36,12 +36,15 @@ std::string loadOrMakeId() {
     return id;
 }
 
-/// What of the service's answer goes into the log: never the secret, should the service repeat it, and no more than
-/// a line's worth.
+/// What of the service's answer goes into the log: never the secret, should the service repeat it as the game wrote
+/// it or as the form carried it, and no more than a line's worth.
 std::string forTheLog(std::string_view answer) {
-    std::string text(trim(answer));
+    std::string text(answer);
+    // The encoded form goes first: it is never inside the secret, but the secret may be inside it. Trimming comes
+    // after, as it would leave the rest of a secret that begins or ends with white space.
     if (const std::string& secret = ServiceAddresses::get().scoreSecret; !secret.empty())
-        text = replaceAll(text, secret, "***");
+        text = replaceAll(replaceAll(text, urlEncoded(secret), "***"), secret, "***");
+    text = std::string(trim(text));
     if (text.size() <= kLongestLoggedAnswer) return text;
     size_t cut = kLongestLoggedAnswer;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // Not inside a character.

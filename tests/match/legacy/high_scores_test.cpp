@@ -278,6 +278,16 @@ TEST_F(HighScores, TheSecretNeverReachesTheLog) {
     EXPECT_LT(logged.size(), 1000);
 }
 
+TEST_F(HighScores, ASecretThatBeginsOrEndsWithWhiteSpaceIsHiddenAtTheEndsOfTheAnswerToo) {
+    ServiceAddresses::get().scoreSecret = " s3cr3t\t";
+    kzHighScoresScript& client = newClient();
+    client.init(5, "Ann");
+    service.answerReports({" s3cr3t\tRefused s3cr3t\t"});
+    submit(client, 5);
+    EXPECT_THAT(logged, testing::HasSubstr("answers: ***Refused***\n"));
+    EXPECT_THAT(logged, testing::Not(testing::HasSubstr("s3cr3t")));
+}
+
 TEST_F(HighScores, WithoutAServiceNothingIsSentStoredOrComplainedOf) {
     useAddress("");
     int asked = 0;
