@@ -24,6 +24,9 @@ constexpr double kPauseBeforeList = 0.1;
 constexpr int kStallSeconds = 5;
 /// However slowly a server sends, the game starts after so many seconds, on the content that it has by then.
 constexpr auto kLongestUpdate = std::chrono::seconds(30);
+/// curl counts a time-out in whole milliseconds and can end a request up to one early. Each request is given this
+/// much past the total, so that a request that curl ends for time is always past the total on the game's clock.
+constexpr double kCurlsRounding = 0.05;
 /// The largest content file that the release ships is a few megabytes.
 constexpr std::size_t kLargestContentFile = std::size_t{64} << 20;
 constexpr int kLargestCacheBuster = 9'999'999;
@@ -111,7 +114,7 @@ Routine HotUpdate::DownLoad(std::string path, HandleFinishDownload finish, std::
     const std::string address = InitData::CDNUrl() + "/" + ResManager::GetPlatformFolder().value() + "/" + path;
     const std::chrono::duration<double> timeLeft = giveUpAt_ - std::chrono::steady_clock::now();
     const HttpRequest request({.url = fmt::format("{}?ver={}", address, Random::get().between(0, kLargestCacheBuster)),
-                               .timeout = std::max(timeLeft.count(), 0.0),
+                               .timeout = std::max(timeLeft.count(), 0.0) + kCurlsRounding,
                                .stallTimeout = kStallSeconds,
                                .sizeLimit = saveTo ? kLargestContentFile : kLargestTextAnswer,
                                .saveTo = saveTo});
