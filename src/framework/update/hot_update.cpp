@@ -120,7 +120,8 @@ Routine HotUpdate::DownLoad(std::string path, HandleFinishDownload finish, std::
                                .saveTo = saveTo});
     co_await request.finished();
     try {
-        if (!request.ok() && std::chrono::steady_clock::now() >= giveUpAt_)
+        // Also an answer that came in the margin: else each request after the total would get a margin of its own.
+        if (std::chrono::steady_clock::now() >= giveUpAt_)
             throw std::runtime_error(fmt::format("the update took more than {} s", kLongestUpdate.count()));
         if (!request.ok()) throw std::runtime_error(request.error());
         finish(request.body());
