@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "app/checks/check.h"
 #include "app/table_host.h"
 #include "engine/scene/template.h"
 #include "framework/levels/level_manager.h"
@@ -25,7 +26,7 @@ namespace app {
 void registerComponents() {
     engine::ComponentTypes& types = engine::ComponentTypes::get();
     types.add("hotUpdate", [](const engine::Element&, engine::Bundle&) {
-        return std::make_unique<KV::Scripts::module::Game::HotUpdate>(&AndroidManager::Init);
+        return std::make_unique<KV::Scripts::module::Game::HotUpdate>(&AndroidManager::Init, &checkContent);
     });
     types.add<logo>("logo");
     types.add<KV::Scripts::module::Game::LoginTime>("loginTime");

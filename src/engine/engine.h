@@ -22,8 +22,9 @@ struct EngineOptions {
     std::optional<std::int64_t> unixTime;
 };
 
-/// While an Engine stands, `Clock::get()`, `Scene::get()` and the other services are its own. It needs no display;
-/// a host (the window, the test driver) feeds it input, calls `frame` and draws when it wants to.
+/// While an Engine stands, `Clock::get()`, `Scene::get()` and the other services are its own; one made while another
+/// stands has services of its own, and the other's come back when it goes. It needs no display; a host (the window,
+/// the test driver) feeds it input, calls `frame` and draws when it wants to.
 class Engine {
 public:
     explicit Engine(const EngineOptions& options);

@@ -14,6 +14,7 @@
 #include "framework/update/logo.h"
 #include "journeys/journey.h"
 #include "pack/publish.h"
+#include "playtest/table_play.h"
 #include "screens/home/name_ui.h"
 #include "support/loopback_server.h"
 #include "support/test_engine.h"
@@ -86,6 +87,34 @@ private:
     std::uintmax_t from_;
 };
 
+/// The files of a bundle that the game ships.
+Bundle::Files shippedFiles(const std::string& bundle) {
+    Bundle::Files files;
+    const Bundle shipped(shippedContent() / "Android" / bundle);
+    for (const std::string& name : shipped.names()) files[name] = shipped.read(name);
+    return files;
+}
+
+/// The shipped content with some of its bundles replaced, published on a server of its own as the packing tool
+/// publishes a release.
+class Publication {
+public:
+    explicit Publication(const std::map<std::string, Bundle::Files>& bundles) {
+        fs::copy(shippedContent(), packed_, fs::copy_options::recursive);
+        for (const auto& [bundle, files] : bundles) writeFile(packed_ / "Android" / bundle, Bundle::archive(files));
+        pack::writeVersionFiles(packed_);
+        pack::writeServerTree(packed_, tree_);
+    }
+
+    const LoopbackServer& server() const { return server_; }
+
+private:
+    TemporaryFolder work_;
+    fs::path packed_ = work_.path() / "content", tree_ = work_.path() / "server";
+    LoopbackServer server_{
+        [this](const auto& request) { return Reply{readFile(tree_.string() + request.path).value_or("")}; }};
+};
+
 /// Each test begins with release 111 installed.
 class Updating : public Journey {
 protected:
@@ -112,19 +141,10 @@ protected:
 };
 
 TEST_F(Journey, APublishedUpdateChangesATableAndTheGameShowsIt) {
-    const TemporaryFolder work;
-    const fs::path packed = work.path() / "content", tree = work.path() / "server";
-    fs::copy(shippedContent(), packed, fs::copy_options::recursive);
-    Bundle::Files tables;
-    const Bundle shipped(shippedContent() / "Android/csv.bundle");
-    for (const std::string& name : shipped.names()) tables[name] = shipped.read(name);
+    Bundle::Files tables = shippedFiles("csv.bundle");
     tables["name.csv"] = "编号,昵称\nID,name\n1,新来的\n2,新来的\n3,新来的\n4,新来的\n";
-    writeFile(packed / "Android/csv.bundle", Bundle::archive(tables));
-    pack::writeVersionFiles(packed);
-    pack::writeServerTree(packed, tree);
-
-    const LoopbackServer server(
-        [&](const auto& request) { return Reply{readFile(tree.string() + request.path).value_or("")}; });
+    const Publication publication({{"csv.bundle", tables}});
+    const LoopbackServer& server = publication.server();
     launchAtHome(from(server.url()));
     openScreen<NameUI>();
     player->wait(0.5);
@@ -319,7 +339,7 @@ TEST_F(Journey, WithNoUpdateRunningTheSplashLoadsTheGameItself) {
     launchToSplash();
     Scene::get().clear();
     Node& node = Scene::get().root().addChild("splash");
-    node.add<HotUpdate>(Action()).setEnabled(false);
+    node.add<HotUpdate>(Action(), update::SetCheck()).setEnabled(false);
     node.add<logo>();
     player->wait(5);
     EXPECT_TRUE(widget("Canvas/Parent/LoadingGroup"));
@@ -345,20 +365,12 @@ TEST_F(Journey, AnUpdateWithAFileThatTheGameCannotReadIsNeverInstalled) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const TemporaryFolder work;
-        const fs::path packed = work.path() / "content", tree = work.path() / "server";
-        fs::copy(shippedContent(), packed, fs::copy_options::recursive);
-        Bundle::Files files;
-        const Bundle shipped(shippedContent() / "Android" / c.bundle);
-        for (const std::string& name : shipped.names()) files[name] = shipped.read(name);
+        Bundle::Files files = shippedFiles(c.bundle);
         const std::string spoilt = c.spoil(files.at(c.asset));
         ASSERT_NE(spoilt, files.at(c.asset));
         files[c.asset] = spoilt;
-        writeFile(packed / "Android" / c.bundle, Bundle::archive(files));
-        pack::writeVersionFiles(packed);
-        pack::writeServerTree(packed, tree);
-        const LoopbackServer server(
-            [&](const auto& request) { return Reply{readFile(tree.string() + request.path).value_or("")}; });
+        const Publication publication({{c.bundle, files}});
+        const LoopbackServer& server = publication.server();
 
         for (int start = 0; start < 2; ++start) {
             Warnings warnings(dataFolder() / "cuebright.log");
@@ -380,6 +392,88 @@ TEST_F(Journey, AnUpdateWithAFileThatTheGameCannotReadIsNeverInstalled) {
                   2)
             << "again at the next start";
     }
+}
+
+/// Each leaves the home screen by a tap that a table naming a row that the others lack would stop the game at.
+void playEightBall(playtest::Driver& game) {
+    game.tap("LoginUI/eightBallBtn");
+    playtest::settle(game);
+    EXPECT_THAT(playtest::openScreenNames(), ElementsAre("GameUI"));
+}
+
+void claimTheFirstDay(playtest::Driver& game) {
+    game.tap("LoginUI/sign");
+    game.wait(0.6);
+    game.tap("DisposableUI/mainView/receive");
+    game.wait(0.6);
+    EXPECT_THAT(playtest::openScreenNames(), testing::Contains("GetGiftUI"));
+}
+
+void buyAPermanentCue(playtest::Driver& game) {
+    for (const char* path : {"LoginUI/mallBtn", "ShopUI/permanentTab", "ShopUI/list2/list/2/buyBtn"}) {
+        game.tap(path);
+        game.wait(0.6);
+    }
+    EXPECT_EQ(playtest::openScreenNames().back(), "GetCueUI");
+}
+
+TEST_F(Journey, AnUpdateWhoseTablesNameRowsThatTheOthersLackIsNeverInstalledAndPlayGoesOn) {
+    const struct {
+        const char* table;
+        const char* row;
+        const char* spoilt;
+        /// The file, the row and the column.
+        const char* warning;
+        void (*play)(playtest::Driver&);
+    } cases[] = {
+        {"PVPAI.csv", "\n1,1,2.6,0.9,10001|10002\n", "\n1,1,2.6,0.9,10001|99999\n",
+         R"(PVPAI.csv:3: column "pole" names "99999", which equipment.csv does not have)", playEightBall},
+        {"disposableSign.csv", "\n101,第一天,1|300,", "\n101,第一天,99999|1,",
+         R"(disposableSign.csv:3: column "rewards" names "99999", which item.csv does not have)", claimTheFirstDay},
+        {"shopEquipment.csv", "\n10007,", "\n99997,",
+         R"(shopEquipment.csv:11: column "ID" names "99997", which item.csv does not have)", buyAPermanentCue},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        Bundle::Files tables = shippedFiles("csv.bundle");
+        ASSERT_THAT(tables.at(c.table), testing::HasSubstr(c.row));
+        tables[c.table] = replaceAll(tables.at(c.table), c.row, c.spoilt);
+        const Publication publication({{"csv.bundle", tables}});
+
+        Warnings warnings(dataFolder() / "cuebright.log");
+        launchAtHome({.settings = {.resourceServer = publication.server().url()}, .prefs = {{"gold", 9000}}});
+        EXPECT_THAT(warnings.lines(), testing::HasSubstr(c.warning));
+        EXPECT_EQ(KV::ResManager::BundleFile("csv"), shippedContent() / "Android/csv.bundle");
+        EXPECT_FALSE(fs::exists(dataFolder() / "Android/down"));
+        c.play(*player);
+        EXPECT_EQ(engine::Log::get().exceptionCount(), 0);
+    }
+}
+
+/// A set is checked as it will stand: with what an earlier update brought, and what the package has.
+TEST_F(Journey, AnUpdateIsCheckedBesideWhatAnEarlierOneBrought) {
+    Bundle::Files pictures = shippedFiles("icon_res.bundle");
+    for (const char* ending : {".picture", ".png"})
+        pictures[std::string("107") + ending] = pictures.at(std::string("106") + ending);
+    Bundle::Files tables = shippedFiles("csv.bundle");
+    tables["item.csv"] += "107,,4,100,,\n";
+
+    const Publication first({{"icon_res.bundle", pictures}});
+    launch(from(first.server().url()));
+    ASSERT_EQ(KV::ResManager::BundleFile("icon_res"), dataFolder() / "Android/icon_res.bundle");
+
+    const Publication second({{"icon_res.bundle", pictures}, {"csv.bundle", tables}});
+    Warnings warnings(dataFolder() / "cuebright.log");
+    launch(from(second.server().url()));
+    EXPECT_EQ(warnings.lines(), "");
+    EXPECT_EQ(KV::ResManager::BundleFile("csv"), dataFolder() / "Android/csv.bundle");
+    EXPECT_THAT(second.server().received(), testing::Not(testing::Contains(testing::Field(
+                                                &LoopbackServer::Request::path, testing::HasSubstr("icon_res")))));
+
+    const Publication third({{"csv.bundle", tables}});
+    launch(from(third.server().url()));
+    EXPECT_THAT(warnings.lines(), testing::HasSubstr(R"(needs the picture "107" in Icon)"))
+        << "the shipped pictures again, which have none for the new item";
 }
 
 TEST_F(Updating, ADownloadDamagedAfterItsInstallIsSetAsideForThePackagedContent) {

@@ -2,7 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "pack/check.h"
+#include "app/checks/check.h"
 #include "pack/packer.h"
 #include "pack/publish.h"
 
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     try {
         pack::packContent(folders);
         pack::writeVersionFiles(folders.output);
-        pack::checkContent(folders.output);
+        app::checkContent(folders.output);
         if (!server.empty()) pack::writeServerTree(folders.output, server);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());

@@ -7,28 +7,14 @@
 
 namespace pack {
 namespace fs = std::filesystem;
-namespace {
-
-template <class Iterator, class Wanted>
-std::vector<fs::path> list(const fs::path& folder, Wanted wanted) {
+std::vector<fs::path> foldersIn(const fs::path& folder) {
     std::vector<fs::path> found;
     if (!fs::is_directory(folder)) return found;
-    for (const fs::directory_entry& entry : Iterator(folder)) {
-        if (wanted(entry)) found.push_back(entry);
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (entry.is_directory()) found.push_back(entry);
     }
     std::ranges::sort(found);
     return found;
-}
-
-}  // namespace
-
-std::vector<fs::path> filesIn(const fs::path& folder, const std::string& ending) {
-    return list<fs::recursive_directory_iterator>(folder,
-                                                  [&](auto& entry) { return entry.path().extension() == ending; });
-}
-
-std::vector<fs::path> foldersIn(const fs::path& folder) {
-    return list<fs::directory_iterator>(folder, [](auto& entry) { return entry.is_directory(); });
 }
 
 std::string readSource(const fs::path& file) {

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "engine/io/element.h"
+#include "engine/io/files.h"
 
 namespace pack {
 
-/// The files with this ending in the folder and below it, sorted; none when the folder is missing.
-std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder, const std::string& ending);
+using engine::filesIn;
+/// Sorted; none when the folder is missing.
 std::vector<std::filesystem::path> foldersIn(const std::filesystem::path& folder);
 
 std::string readSource(const std::filesystem::path& file);

@@ -1,30 +1,30 @@
 #include "engine/core/service.h"
 
-#include <stdexcept>
-#include <vector>
+#include <cstddef>
 
 namespace engine {
 namespace {
 
-bool scopeStands = false;
-std::vector<void (*)()> releases;
+/// The services of the scope that was made last.
+std::vector<ServiceScope::Entry> entries;
 
 }  // namespace
 
-ServiceScope::ServiceScope() {
-    if (scopeStands) throw std::logic_error("only one game can run in a process at a time");
-    scopeStands = true;
+ServiceScope::ServiceScope() : outer_(std::exchange(entries, {})) {
+    setAside_.reserve(outer_.size());
+    for (const Entry& entry : outer_) setAside_.push_back(entry.exchange(nullptr));
 }
 
 ServiceScope::~ServiceScope() {
-    while (!releases.empty()) {
-        const auto release = releases.back();
-        releases.pop_back();
-        release();
+    while (!entries.empty()) {
+        const Entry entry = entries.back();
+        entries.pop_back();
+        entry.release();
     }
-    scopeStands = false;
+    entries = std::move(outer_);
+    for (std::size_t i = 0; i < entries.size(); ++i) entries[i].exchange(setAside_[i]);
 }
 
-void ServiceScope::atEnd(void (*release)()) { releases.push_back(release); }
+void ServiceScope::atEnd(Entry entry) { entries.push_back(entry); }
 
 }  // namespace engine

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <utility>
+#include <vector>
 
 namespace engine {
 
 /// Owns every Service made while it stands and frees them, last made first, when it goes. The Engine holds one, so a
-/// second game in the same process (as in the tests) starts from nothing.
+/// second game in the same process (as in the tests) starts from nothing. A scope made while another stands sets that
+/// one's services aside until it goes, so that a game can read content as a fresh start would without touching its own.
 class ServiceScope {
 public:
     ServiceScope();
@@ -14,7 +16,16 @@ public:
     ServiceScope(const ServiceScope&) = delete;
     ServiceScope& operator=(const ServiceScope&) = delete;
 
-    static void atEnd(void (*release)());
+    /// One service, as its scope sees it: how to free it, and how to put another in its place.
+    struct Entry {
+        void (*release)();
+        void* (*exchange)(void* other);
+    };
+    static void atEnd(Entry entry);
+
+private:
+    std::vector<Entry> outer_;
+    std::vector<void*> setAside_;
 };
 
 /// Base of a one-per-run object: `T::get()` makes it on first use.
@@ -27,7 +38,9 @@ public:
     static T& get() {
         if (!instance_) {
             instance_ = new T;
-            ServiceScope::atEnd([] { delete std::exchange(instance_, nullptr); });
+            ServiceScope::atEnd(
+                {[] { delete std::exchange(instance_, nullptr); },
+                 [](void* other) -> void* { return std::exchange(instance_, static_cast<T*>(other)); }});
         }
         return *instance_;
     }

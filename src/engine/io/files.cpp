@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -38,6 +39,16 @@ void writeFile(const fs::path& file, std::string_view bytes) {
         throw failure;
     }
     fs::rename(draft, file);
+}
+
+std::vector<fs::path> filesIn(const fs::path& folder, const std::string& ending) {
+    std::vector<fs::path> found;
+    if (!fs::is_directory(folder)) return found;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() == ending) found.push_back(entry);
+    }
+    std::ranges::sort(found);
+    return found;
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -13,6 +14,9 @@ std::optional<std::string> readFile(const std::filesystem::path& file);
 
 /// Replaces the file wholly or not at all, making its folders. Throws std::filesystem::filesystem_error.
 void writeFile(const std::filesystem::path& file, std::string_view bytes);
+
+/// The files with this ending in the folder and below it, sorted; none when the folder is missing.
+std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder, const std::string& ending);
 
 /// A new, empty folder that goes, with what is in it, when this object does.
 class TemporaryFolder {

@@ -139,7 +139,7 @@ void HotUpdate::giveUp(const std::exception& reason) {
 void HotUpdate::commit(bool upToDate) {
     const LocalContent content;
     try {
-        content.checkBeforeCommit(serverList_);
+        content.checkBeforeCommit(serverList_, checkSet_);
     } catch (const std::exception& failure) {
         // Either the whole set is installed or none of it; the next start fetches it again.
         content.discardStaged();

@@ -24,8 +24,10 @@ public:
     static std::filesystem::path LOCAL_RES_URL() { return update::LocalContent().versionFolder(); }
     static std::string getResPath() { return LOCAL_RES_PATH(); }
 
-    /// `bindActivity` readies the bridge to the Android activity, which is not the framework's to know.
-    explicit HotUpdate(engine::Action bindActivity) : bindActivity_(std::move(bindActivity)) {}
+    /// `bindActivity` readies the bridge to the Android activity, and `checkSet` decides whether a downloaded set can
+    /// be installed; neither is the framework's to know.
+    HotUpdate(engine::Action bindActivity, update::SetCheck checkSet)
+        : bindActivity_(std::move(bindActivity)), checkSet_(std::move(checkSet)) {}
 
     bool updating() const { return bool(routine_); }
     /// From 0, and short of 1 until the update is committed.
@@ -51,6 +53,7 @@ private:
     void commit(bool upToDate);
 
     engine::Action bindActivity_;
+    update::SetCheck checkSet_;
     engine::Handle<engine::RunningRoutine> routine_;
     std::string svrVer;
     update::ResourceList serverList_;

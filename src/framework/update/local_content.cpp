@@ -123,13 +123,34 @@ void LocalContent::stage(const Resource& resource, const fs::path& downloaded) c
     save(local);
 }
 
-void LocalContent::checkBeforeCommit(const ResourceList& set) const {
+void LocalContent::checkBeforeCommit(const ResourceList& set, const SetCheck& checkSet) const {
     for (const Resource& resource : set.resources()) {
         const fs::path file = resource.file().value();
         if (fs::exists(staging() / file)) {
             checkDownload(staging() / file, &resource);
         } else if (!mayDescribeFile(resource.version, inUse(file))) {
             throw std::runtime_error(resource.urlPath() + " is not staged, and the copy in use is another version");
+        }
+    }
+    if (filesBelow(staging()).empty()) return;
+    const TemporaryFolder view;
+    linkAsInstalled(view.path());
+    checkSet(view.path());
+}
+
+void LocalContent::linkAsInstalled(const fs::path& view) const {
+    const auto link = [](const fs::path& file, const fs::path& place) {
+        fs::create_directories(place.parent_path());
+        fs::remove(place);
+        fs::create_symlink(file, place);
+    };
+    const fs::path& packaged = Device::get().assetsFolder;
+    for (const fs::path& file : filesBelow(packaged)) link(packaged / file, view / file);
+    // Each layer hides the one before it, as the loaders look in the writable folder before the packaged one.
+    for (const fs::path& place : {folder_, staging()}) {
+        for (const fs::path& file : filesBelow(place)) {
+            if (*file.begin() != kVersionFolder && *file.begin() != kStagingFolder)
+                link(place / file, view / folder_.filename() / file);
         }
     }
 }

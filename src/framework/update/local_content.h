@@ -9,12 +9,17 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/update/version_files.h"
 
 namespace update {
+
+/// Throws unless a folder laid out as the packaged assets are holds content that the game can run on. That takes the
+/// game's own parts, which are not the framework's to know, so the application supplies it.
+using SetCheck = std::function<void(const std::filesystem::path& assets)>;
 
 /// Holds no state of its own. What cannot be done is an exception.
 class LocalContent {
@@ -44,8 +49,9 @@ public:
     void discardStaged() const { discardStagedBut({}); }
 
     /// Throws unless every file that `set` lists would be in use, and usable, after the commit: a staged file can be
-    /// damaged or removed while it waits.
-    void checkBeforeCommit(const ResourceList& set) const;
+    /// damaged or removed while it waits. When anything is staged, `checkSet` then sees the content as it will stand,
+    /// the staged files with the rest, since a table may name a row that another lacks.
+    void checkBeforeCommit(const ResourceList& set, const SetCheck& checkSet) const;
     /// Decides that the staged files are the content of this version.txt. Nothing in use has changed if it fails.
     void beginCommit(const std::string& versionText) const;
     /// Does nothing unless a commit has begun. A failure is fatal: the game must not run on half of an update.
@@ -62,6 +68,8 @@ private:
     /// The copy that the game would load now: the downloaded one, or else the packaged one.
     std::filesystem::path inUse(const std::filesystem::path& file) const;
     void moveAside() const;
+    /// Fills an empty folder with links to the files that the game will load once the staged ones are in use.
+    void linkAsInstalled(const std::filesystem::path& view) const;
     ResourceList list() const { return ResourceList(read(kListFile)); }
     void save(const ResourceList& list) const;
     void forget(const std::filesystem::path& file) const;

@@ -8,7 +8,7 @@
 #include "engine/ui/package.h"
 #include "framework/tables/csv_loader.h"
 
-namespace pack {
+namespace app {
 
 /// A loaded row remembers nothing of where it was written, so the line is looked up again.
 template <class Row>
@@ -32,4 +32,4 @@ void requirePicture(const std::string& package, const std::string& picture, cons
             fmt::format("needs the picture \"{}\" in {}", picture, package));
 }
 
-}  // namespace pack
+}  // namespace app

@@ -1,18 +1,18 @@
-#include "pack/check_rewards.h"
+#include "app/checks/check_rewards.h"
 
 #include <fmt/core.h>
 
 #include <set>
 #include <span>
 
+#include "app/checks/require.h"
 #include "engine/io/element.h"
 #include "framework/player/user_data.h"
 #include "framework/resources/res_manager.h"
-#include "pack/require.h"
 #include "screens/achievements/progress.h"
 #include "screens/sign_in/disposable_ui.h"
 
-namespace pack {
+namespace app {
 using namespace KV::Scripts::module::Game;
 namespace {
 
@@ -107,4 +107,4 @@ void checkRewardTables() {
     checkFirstWeekCue();
 }
 
-}  // namespace pack
+}  // namespace app

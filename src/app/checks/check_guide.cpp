@@ -1,17 +1,17 @@
-#include "pack/check_guide.h"
+#include "app/checks/check_guide.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "app/checks/require.h"
 #include "engine/core/strings.h"
 #include "framework/levels/level_info.h"
 #include "framework/levels/levels.h"
 #include "framework/resources/ui_package_loader.h"
 #include "match/measures.h"
 #include "modes/tutorial/guide_step.h"
-#include "pack/require.h"
 
-namespace pack {
+namespace app {
 using namespace engine;
 using namespace KV::Scripts::module::Game;
 namespace {
@@ -98,4 +98,4 @@ void checkGuideTable() {
     }
 }
 
-}  // namespace pack
+}  // namespace app

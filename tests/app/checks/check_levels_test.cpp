@@ -1,4 +1,4 @@
-#include "pack/check_levels.h"
+#include "app/checks/check_levels.h"
 
 #include <gmock/gmock.h>
 
@@ -30,7 +30,7 @@ TEST(LevelCheck, RefusesWhatCouldNotBePlayedOrPaid) {
         const std::string list = "<levels>\n<level file=\"a\" reward=\"1|9\" extra=\"" + c.extra + "\"/></levels>";
         game.writeBundle("Android/level.bundle", {{"a.asset", c.level}, {"Levels.asset", list}});
         KV::Scripts::module::Game::CSVLoader::LoadCSV();
-        EXPECT_THAT(fatalMessageOf(pack::checkLevels), testing::StartsWith(c.complaint));
+        EXPECT_THAT(fatalMessageOf(app::checkLevels), testing::StartsWith(c.complaint));
     }
 }
 

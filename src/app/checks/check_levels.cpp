@@ -1,10 +1,11 @@
-#include "pack/check_levels.h"
+#include "app/checks/check_levels.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <filesystem>
 
+#include "app/checks/require.h"
 #include "engine/io/bundle.h"
 #include "framework/levels/level_info.h"
 #include "framework/levels/levels.h"
@@ -12,9 +13,8 @@
 #include "framework/tables/rewards.h"
 #include "match/setup/furniture.h"
 #include "match/table/outline.h"
-#include "pack/require.h"
 
-namespace pack {
+namespace app {
 using namespace engine;
 using namespace KV::Scripts::module::Game;
 namespace {
@@ -92,4 +92,4 @@ void checkLevels() {
     checkChapters(list);
 }
 
-}  // namespace pack
+}  // namespace app

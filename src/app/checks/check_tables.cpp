@@ -1,16 +1,16 @@
-#include "pack/check_tables.h"
+#include "app/checks/check_tables.h"
 
 #include <fmt/core.h>
 
+#include "app/checks/check_guide.h"
+#include "app/checks/check_rewards.h"
+#include "app/checks/check_shop.h"
+#include "app/checks/require.h"
 #include "framework/resources/ui_package_loader.h"
 #include "framework/tables/csv_loader.h"
 #include "framework/tables/rewards.h"
-#include "pack/check_guide.h"
-#include "pack/check_rewards.h"
-#include "pack/check_shop.h"
-#include "pack/require.h"
 
-namespace pack {
+namespace app {
 using namespace KV::Scripts::module::Game;
 namespace {
 
@@ -59,4 +59,4 @@ void checkTables() {
     checkGuideTable();
 }
 
-}  // namespace pack
+}  // namespace app

@@ -1,4 +1,4 @@
-#include "pack/check_tables.h"
+#include "app/checks/check_tables.h"
 
 #include <gmock/gmock.h>
 
@@ -50,7 +50,7 @@ TEST(TableCheck, RefusesARowThatTheOtherTablesDoNotBearOut) {
         files[c.file] += c.addedLine;
         const TestEngine game;
         game.writeBundle("Android/csv.bundle", files);
-        EXPECT_THAT(fatalMessageOf(pack::checkTables),
+        EXPECT_THAT(fatalMessageOf(app::checkTables),
                     testing::AllOf(testing::StartsWith(c.file), testing::HasSubstr(c.complaint)));
     }
 }

@@ -1,11 +1,11 @@
-#include "pack/check_shop.h"
+#include "app/checks/check_shop.h"
 
+#include "app/checks/require.h"
 #include "framework/player/user_data.h"
 #include "framework/resources/res_manager.h"
 #include "framework/resources/ui_package_loader.h"
-#include "pack/require.h"
 
-namespace pack {
+namespace app {
 using namespace KV::Scripts::module::Game;
 namespace {
 
@@ -75,4 +75,4 @@ void checkShopTables() {
     checkMallPage<ShopDiamondCSV>("DiamondHeap");
 }
 
-}  // namespace pack
+}  // namespace app

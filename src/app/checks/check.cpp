@@ -1,7 +1,9 @@
-#include "pack/check.h"
+#include "app/checks/check.h"
 
 #include <list>
 
+#include "app/checks/check_levels.h"
+#include "app/checks/check_tables.h"
 #include "app/wiring.h"
 #include "engine/core/strings.h"
 #include "engine/engine.h"
@@ -9,11 +11,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/ui/package.h"
-#include "pack/check_levels.h"
-#include "pack/check_tables.h"
-#include "pack/sources.h"
 
-namespace pack {
+namespace app {
 using namespace engine;
 namespace {
 
@@ -57,4 +56,4 @@ void checkContent(const std::filesystem::path& packed) {
     checkPackages(packed);
 }
 
-}  // namespace pack
+}  // namespace app
