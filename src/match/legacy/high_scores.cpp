@@ -22,6 +22,8 @@ constexpr int kLargestId = 9'999'998;
 constexpr const char* kNameless = "Player";
 constexpr const char* kPleaseWait = "Please Wait...";
 constexpr size_t kLongestLoggedAnswer = 200;
+/// The service answers a report with a line, and a fetch with 25 short rows.
+constexpr size_t kLargestAnswer = 16 << 10;
 
 const std::string& serviceAddress() { return ServiceAddresses::get().scoreService; }
 bool online() { return !serviceAddress().empty(); }
@@ -99,7 +101,8 @@ Routine kzHighScoresScript::kzSubmitScore() {
                                                 {"playerName", playerNameString},
                                                 {"gameScore", std::to_string(scoreToSubmit)},
                                                 {"gameId", std::to_string(kGameId)},
-                                                {"uid", kzUniqueUID}}});
+                                                {"uid", kzUniqueUID}},
+                               .sizeLimit = kLargestAnswer});
     co_await request.finished();
     reached_ = request.ok();
     if (request.ok()) {
@@ -114,7 +117,7 @@ Routine kzHighScoresScript::kzSubmitScore() {
 }
 
 Routine kzHighScoresScript::kzGetHighScores() {
-    const HttpRequest request({.url = phpGetScoresUrl()});
+    const HttpRequest request({.url = phpGetScoresUrl(), .sizeLimit = kLargestAnswer});
     co_await request.finished();
     reached_ = request.ok();
     if (!request.ok()) {
