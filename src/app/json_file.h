@@ -7,7 +7,8 @@
 
 namespace app {
 
-/// Throws a FatalError that names the file, and the line where it can, unless the file holds one JSON object.
+/// Throws a FatalError that names the file, and the line and column where the text does not parse, unless the file
+/// holds one JSON object. The text itself is never quoted, as a setting may be a secret.
 nlohmann::json readJsonObject(const std::filesystem::path& file);
 
 }  // namespace app

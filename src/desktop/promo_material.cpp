@@ -9,6 +9,11 @@ namespace {
 
 /// The SDK's own requests give up sooner than the game's downloads.
 constexpr double kTimeoutSeconds = 10;
+/// An address a line, for a few dozen icons; each line of a larger list would be kept as an icon of its own.
+constexpr std::size_t kLargestIconList = 16 << 10;
+/// A few dozen items. Each item is given its own copy of the report addresses, and a small tag costs dozens of bytes
+/// once parsed, so the cost of a configuration grows faster than its size.
+constexpr std::size_t kLargestPushConfig = 16 << 10;
 
 /// The body of a request that has just ended well. Once it has ended, well or not, the request is dropped.
 std::optional<std::string> take(std::optional<HttpRequest>& request) {
@@ -27,8 +32,10 @@ std::optional<std::string> take(std::optional<HttpRequest>& request) {
 
 PromoMaterial::PromoMaterial(const std::string& server) {
     if (server.empty()) return;
-    iconsRequest_.emplace(HttpCall{.url = server + "/sdk/icons.txt", .timeout = kTimeoutSeconds});
-    pushRequest_.emplace(HttpCall{.url = server + "/sdk/push.xml", .timeout = kTimeoutSeconds});
+    iconsRequest_.emplace(
+        HttpCall{.url = server + "/sdk/icons.txt", .timeout = kTimeoutSeconds, .sizeLimit = kLargestIconList});
+    pushRequest_.emplace(
+        HttpCall{.url = server + "/sdk/push.xml", .timeout = kTimeoutSeconds, .sizeLimit = kLargestPushConfig});
 }
 
 const std::vector<std::string>& PromoMaterial::icons() {

@@ -39,7 +39,7 @@ TEST_F(SettingsFile, IsRefusedByFileAndKey) {
         {R"({"links": []})", "\"links\""},
         {R"({"links": {"home": "https://example.com"}})", "\"links.home\""},
         {R"({"links": {"site": "example.com"}})", "\"links.site\""},
-        {"{\n\"channel\" \"x\"}", "line 2"},
+        {"{\n\"channel\" \"x\"}", "my.json:2:13: "},
         {"[]", "object"},
     };
     for (const auto& [text, named] : cases) {

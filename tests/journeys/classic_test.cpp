@@ -351,6 +351,52 @@ TEST_F(Classic, TheScoreSecretIsInTheLogInNoFormThatTheGameSends) {
         EXPECT_THAT(log, Not(HasSubstr(form))) << form;
 }
 
+TEST_F(Classic, TheScoreSecretIsInTheLogInNoSpellingThatAFormDecoderReads) {
+    const std::string secret = "my s3cr3t/+&~<x>";
+    const auto lowerHex = [](std::string form) {
+        for (size_t at = form.find('%'); at != std::string::npos && at + 2 < form.size(); at = form.find('%', at + 1))
+            form.replace(at + 1, 2, toLower(form.substr(at + 1, 2)));
+        return form;
+    };
+    const auto plus = [](const std::string& form) { return replaceAll(form, "%20", "+"); };
+    const struct {
+        const char* what;
+        std::function<std::string(const std::string&)> respell;
+    } cases[] = {
+        {"a space as +", plus},
+        {"hex digits in lower case", lowerHex},
+        {"both", [&](const std::string& form) { return lowerHex(plus(form)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t earlier = logFile().size();
+        // A service that encodes the form again in its own way, and says what it received.
+        const LoopbackServer service([&](const LoopbackServer::Request& request) {
+            return LoopbackServer::Reply{request.method == "POST" ? "Refused " + c.respell(request.body) : ""};
+        });
+        openMenus(
+            {.settings = {.scoreService = service.url(), .scoreSecret = secret}, .prefs = {{"totalGamesWonVsCPU", 2}}});
+        ASSERT_THAT(service.received(), Contains(Field(&LoopbackServer::Request::body,
+                                                       StartsWith("secretKey=" + urlEncoded(secret) + "&"))));
+        const std::string log = logFile().substr(earlier);
+        EXPECT_THAT(log, HasSubstr("answers: Refused secretKey=***&playerName=Ann&"));
+        EXPECT_THAT(log, Not(HasSubstr("s3cr3t")));
+    }
+}
+
+TEST_F(Classic, AScoreReportFollowsNoRedirectToAnotherHost) {
+    const LoopbackServer elsewhere([](const LoopbackServer::Request&) { return LoopbackServer::Reply{"Score added"}; });
+    const LoopbackServer service([&](const LoopbackServer::Request& request) {
+        if (request.method != "POST") return LoopbackServer::Reply{};
+        return LoopbackServer::Reply{.status = 307, .location = elsewhere.url(request.path)};
+    });
+    openMenus(
+        {.settings = {.scoreService = service.url(), .scoreSecret = "s3cr3t"}, .prefs = {{"totalGamesWonVsCPU", 2}}});
+    ASSERT_THAT(service.received(), Contains(Field(&LoopbackServer::Request::method, "POST")));
+    EXPECT_THAT(elsewhere.received(), IsEmpty());
+    EXPECT_THAT(logFile(), HasSubstr("The score was not sent: HTTP status 307"));
+}
+
 TEST_F(Classic, AScoreServicesAnswerIsOneRecordOnOneLineOfTheLog) {
     const std::string answer = "Score added\n2030-01-01 00:00:00.000 info: forged\x1b[2K\0!"s;
     const LoopbackServer service([&](const LoopbackServer::Request& request) {

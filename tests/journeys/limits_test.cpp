@@ -66,13 +66,31 @@ std::string hugeGreyPng(int side) {
     return png;
 }
 
+/// A piece over and over: text that is small as a download and yet may cost much once read.
+std::string repeated(std::string_view piece, size_t times) {
+    std::string text;
+    for (size_t i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+/// A push configuration of 60 KB whose 5000 items are each given a copy of its two report addresses, 40 KB, when it
+/// is read: 200 MB in all.
+std::string pushConfigurationOfCopiedReports() {
+    constexpr int kItems = 5'000;
+    const std::string address(20'000, 'h');
+    return fmt::format(
+        "<root><extraparam><adShow>{0}</adShow><adClick>{0}</adClick></extraparam><adlist>{1}</adlist></root>", address,
+        repeated("<i/>", kItems));
+}
+
 std::string smallPicture() {
     Bitmap bitmap({16, 16});
     std::fill(bitmap.pixels.begin(), bitmap.pixels.end(), std::uint8_t{200});
     return encodePng(bitmap);
 }
 
-/// A resource server that publishes the shipped content, and a promotion server with five small icons.
+/// A resource server that publishes the shipped content, a time service that knows no time, and a promotion server
+/// with five small icons.
 class Servers {
 public:
     Servers() {
@@ -113,7 +131,8 @@ Start startAgainst(const Servers& servers) {
     Shell shell;
     playtest::Driver(atHome({.dataFolder = shell / "data", .now = 0})).wait(2);
     shell.write("config.json",
-                fmt::format(R"({{"resourceServer": "{0}", "promoService": "{0}"}})", servers.server.url()));
+                fmt::format(R"({{"resourceServer": "{0}", "timeService": "{0}", "promoService": "{0}"}})",
+                            servers.server.url()));
     const Ending ending = shell.run("playtest --data data --config config.json --now 0",
                                     "wait 4\ntap LoginUI/classicBtn\nwait 3\nstate\n");
     return {ending, readFile(shell / "data/cuebright.log").value_or("")};
@@ -149,7 +168,15 @@ const Flood kFloods[] = {
      "resList.txt"},
     {"PushConfigurationAnnouncedAt8GB", [](Servers& s) { s.replies["/sdk/push.xml"].fault = Fault::EndlessAnnounced; },
      "push.xml"},
+    {"PushConfigurationWhoseItemsCopyItsReports",
+     [](Servers& s) { s.replies["/sdk/push.xml"] = {pushConfigurationOfCopiedReports()}; }, "push.xml"},
     {"IconListWithoutEnd", [](Servers& s) { s.replies["/sdk/icons.txt"].fault = Fault::Endless; }, "icons.txt"},
+    {"IconListOfAMegabyteOfLines", [](Servers& s) { s.replies["/sdk/icons.txt"] = {repeated("a\n", kMegabyte / 2)}; },
+     "icons.txt"},
+    {"TimeOfAMegabyteOfBrackets",
+     [](Servers& s) { s.replies["/common/getSystemTime"] = {std::string(kMegabyte, '[')}; }, "getSystemTime"},
+    {"PromoReplyOfAMegabyteOfCommas",
+     [](Servers& s) { s.replies["/gmg/kzng-promo.php"] = {std::string(kMegabyte, ',')}; }, "kzng-promo.php"},
     {"IconsAnnouncedAt8GB",
      [](Servers& s) {
          for (int i = 0; i < kIcons; ++i) s.replies[fmt::format("/icon{}.png", i)].fault = Fault::EndlessAnnounced;

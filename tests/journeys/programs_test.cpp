@@ -112,6 +112,8 @@ struct BadInput {
     void (*spoil)(Shell&, std::string& options);
     /// A pattern for the message.
     const char* complaint;
+    /// Text of the input that neither the message nor the log may hold.
+    const char* secret = nullptr;
 };
 
 void PrintTo(const BadInput& input, std::ostream* out) { *out << input.name; }
@@ -125,6 +127,18 @@ const BadInput kBadInputs[] = {
          options += " --config my.json";
      },
      "my.json.*chanel"},
+    {"UnterminatedSecret",
+     [](Shell& shell, std::string& options) {
+         shell.write("my.json", "{\n  \"channel\": \"common\",\n  \"scoreSecret\": \"s3cr3t\n}\n");
+         options += " --config my.json";
+     },
+     "my.json:3:25: ", "s3cr"},
+    {"SecretWithATab",
+     [](Shell& shell, std::string& options) {
+         shell.write("my.json", "{\n  \"scoreSecret\": \"s3cr\t3t\"\n}\n");
+         options += " --config my.json";
+     },
+     "my.json:2:23: ", "s3cr"},
     {"DamagedStore", [](Shell& shell, std::string&) { shell.write("data/prefs.sqlite", std::string(9000, 'x')); },
      "prefs.sqlite.*damaged"},
     {"UnreadableValue",
@@ -176,6 +190,10 @@ TEST_P(Programs, StopWithOneMessageAndLeaveTheSavedGameAlone) {
         EXPECT_EQ(std::ranges::count(message, '\n'), 1) << message;
         // The log tells it too, in the same words.
         EXPECT_THAT(record, testing::EndsWith(" critical: " + std::string(trim(message))));
+    }
+    if (const char* secret = GetParam().secret) {
+        for (const std::string& text : {game.err, playtest.err, readFile(shell / "data/cuebright.log").value_or("")})
+            EXPECT_THAT(text, testing::Not(testing::HasSubstr(secret)));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/io/http.h"
 #include "engine/io/links.h"
 #include "engine/render/image_file.h"
@@ -381,6 +382,25 @@ TEST_F(Promotion, APromoThatArrivesDuringAMatchShowsNothing) {
     EXPECT_FALSE(shows(kPromo));
     EXPECT_EQ(Clock::get().timeScale, 1);
     EXPECT_TRUE(canvas().promo() && !canvas().promo()->promoActive);
+}
+
+TEST_F(Promotion, WhatItsFilesHoldReachesTheLogOnlyEscaped) {
+    // The line and paragraph separators, NEL in UTF-8 and in Latin-1, a byte that UTF-8 never uses, and a character
+    // cut short.
+    const std::string pieces[] = {"a\u2028b", "b\u2029c", "c\u0085d", "d\x85g", "g\xffh", "h\xe2\x80i"};
+    const std::string text = "a\u2028b\u2029c\u0085d\x85g\xffh\xe2\x80i";
+    const std::string escaped = R"(a\u2028b\u2029c\u0085d\x85g\xffh\xe2\x80i)";
+    std::string icons;
+    for (int i = 0; i < 5; ++i) icons += "icon" + text + "\n";
+    replies["/sdk/icons.txt"] = {icons};
+    replies["/sdk/push.xml"] = {"<root><extraparam><adShow>" + text +
+                                "</adShow><adClick>click</adClick></extraparam><adlist/></root>"};
+    start();
+    openClassic();
+    const std::string log = readFile(dataFolder() / "cuebright.log").value_or("");
+    EXPECT_THAT(log, HasSubstr("icon" + escaped));
+    EXPECT_THAT(log, HasSubstr("<adShow>" + escaped + "</adShow>"));
+    for (const std::string& piece : pieces) EXPECT_THAT(log, testing::Not(HasSubstr(piece))) << escapedForLog(piece);
 }
 
 TEST_F(Promotion, WithoutAnAddressNothingIsAskedAndNothingShows) {

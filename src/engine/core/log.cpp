@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/core/errors.h"
+#include "engine/core/utf8.h"
 
 namespace engine {
 namespace {
@@ -35,18 +36,24 @@ std::shared_ptr<spdlog::logger> openLogger(const std::filesystem::path& file) {
     return logger;
 }
 
-bool isC1Control(std::string_view text, size_t at) {
-    return at + 1 < text.size() && static_cast<unsigned char>(text[at]) == 0xC2 &&
-           static_cast<unsigned char>(text[at + 1]) >= 0x80 && static_cast<unsigned char>(text[at + 1]) <= 0x9F;
+/// Characters that some readers take as a line break or as the start of an escape code: the C1 controls, NEL among
+/// them, and the line and paragraph separators.
+bool breaksTheRecord(char32_t character) {
+    constexpr char32_t kFirstC1 = 0x80, kLastC1 = 0x9F, kLineSeparator = 0x2028, kParagraphSeparator = 0x2029;
+    return (character >= kFirstC1 && character <= kLastC1) || character == kLineSeparator ||
+           character == kParagraphSeparator;
 }
 
 }  // namespace
 
 std::string escapedForLog(std::string_view text) {
+    constexpr unsigned char kFirstNonAscii = 0x80;
+    constexpr std::string_view kReplacement = "\uFFFD";
     std::string escaped;
     escaped.reserve(text.size());
-    for (size_t at = 0; at < text.size(); ++at) {
-        const auto byte = static_cast<unsigned char>(text[at]);
+    while (!text.empty()) {
+        const auto byte = static_cast<unsigned char>(text.front());
+        std::string_view rest = text.substr(1);
         if (byte == '\\') {
             escaped += "\\\\";
         } else if (byte == '\n') {
@@ -57,11 +64,23 @@ std::string escapedForLog(std::string_view text) {
             escaped += "\\t";
         } else if (byte < 0x20 || byte == 0x7F) {
             escaped += fmt::format("\\x{:02x}", byte);
-        } else if (isC1Control(text, at)) {
-            escaped += fmt::format("\\u{:04x}", static_cast<unsigned char>(text[++at]));
-        } else {
+        } else if (byte < kFirstNonAscii) {
             escaped += char(byte);
+        } else {
+            rest = text;
+            const char32_t character = takeCharacter(rest);
+            const std::string_view spelling = text.substr(0, text.size() - rest.size());
+            if (character == kReplacementCharacter && spelling != kReplacement) {
+                // A byte that is no part of a character; those after it are read afresh.
+                escaped += fmt::format("\\x{:02x}", byte);
+                rest = text.substr(1);
+            } else if (breaksTheRecord(character)) {
+                escaped += fmt::format("\\u{:04x}", std::uint32_t(character));
+            } else {
+                escaped += spelling;
+            }
         }
+        text = rest;
     }
     return escaped;
 }

@@ -38,8 +38,9 @@ private:
 };
 
 /// Text that cannot break out of its record: a backslash, a control character of any kind (a line feed, an escape
-/// code, NUL) and the C1 controls are written as escapes (\\, \n, \x1b, \u0085), so that text from outside neither
-/// starts a line of its own nor works the terminal that shows the log.
+/// code, NUL), the C1 controls, the line and paragraph separators, and each byte that is not part of a UTF-8
+/// character are written as escapes (\\, \n, \x1b, \u0085, \u2028, \xff), so that text from outside neither
+/// starts a line of its own nor works the terminal or the editor that shows the log.
 std::string escapedForLog(std::string_view text);
 
 /// Adds one record to a log file that no game has open any more: the message of the error that stopped the game.

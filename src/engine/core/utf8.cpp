@@ -17,7 +17,11 @@ char32_t takeCharacter(std::string_view& text) {
         character = character << 6 | (text.front() & 0x3F);
     }
     constexpr char32_t kLeastOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
-    return character >= kLeastOfLength[length] ? character : kReplacementCharacter;
+    constexpr char32_t kFirstSurrogate = 0xD800, kLastSurrogate = 0xDFFF, kLastCharacter = 0x10FFFF;
+    // A longer spelling than needed, half of a UTF-16 pair and a number past Unicode's end are no characters.
+    const bool valid = character >= kLeastOfLength[length] && character <= kLastCharacter &&
+                       (character < kFirstSurrogate || character > kLastSurrogate);
+    return valid ? character : kReplacementCharacter;
 }
 
 }  // namespace engine

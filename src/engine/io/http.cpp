@@ -38,7 +38,7 @@ public:
         set(CURLOPT_URL, call.url.c_str());
         set(CURLOPT_PROTOCOLS_STR, kProtocols);
         set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-        set(CURLOPT_FOLLOWLOCATION, 1L);
+        set(CURLOPT_FOLLOWLOCATION, call.followRedirects ? 1L : 0L);
         set(CURLOPT_MAXREDIRS, kMostRedirects);
         set(CURLOPT_SSL_VERIFYPEER, 1L);
         set(CURLOPT_SSL_VERIFYHOST, 2L);

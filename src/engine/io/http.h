@@ -34,6 +34,8 @@ struct HttpCall {
     std::string url;
     /// With a form, even an empty one, the request is a POST; without, a GET.
     std::optional<HttpForm> form;
+    /// Off for a request whose form must reach the host that it names and no other: a redirect is then an error.
+    bool followRedirects = true;
     /// Seconds for the whole exchange.
     std::optional<double> timeout;
     /// Seconds for which nothing may arrive: ends a dead download without limiting a slow one.

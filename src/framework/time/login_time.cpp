@@ -15,6 +15,9 @@ using namespace engine;
 namespace {
 
 constexpr double kTimeoutSeconds = 3;
+/// The answer is a small object with the time in it. Each bracket of JSON costs dozens of bytes once parsed, so a
+/// larger cap would let a few hundred kilobytes of brackets cost the game tens of megabytes.
+constexpr std::size_t kLargestAnswer = 4 << 10;
 
 }  // namespace
 
@@ -36,7 +39,8 @@ std::optional<std::uint32_t> LoginTime::TimeJson::seconds() const {
 std::string LoginTime::getServerTimeUrl() { return ServiceAddresses::get().timeService + "/common/getSystemTime"; }
 
 Routine LoginTime::RequestTime() {
-    const HttpRequest request({.url = getServerTimeUrl(), .form = HttpForm(), .timeout = kTimeoutSeconds});
+    const HttpRequest request(
+        {.url = getServerTimeUrl(), .form = HttpForm(), .timeout = kTimeoutSeconds, .sizeLimit = kLargestAnswer});
     co_await request.finished();
     // A failure is common offline, and the day is then taken as unchanged; there is nothing to tell.
     const auto seconds = TimeJson(request.body()).seconds();

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,8 @@ constexpr int kLargestId = 9'999'998;
 constexpr const char* kNameless = "Player";
 constexpr const char* kPleaseWait = "Please Wait...";
 constexpr size_t kLongestLoggedAnswer = 200;
+/// The service answers a report with a line, and a fetch with 25 short rows.
+constexpr size_t kLargestAnswer = 16 << 10;
 
 const std::string& serviceAddress() { return ServiceAddresses::get().scoreService; }
 bool online() { return !serviceAddress().empty(); }
@@ -36,14 +39,54 @@ std::string loadOrMakeId() {
     return id;
 }
 
-/// What of the service's answer goes into the log: never the secret, should the service repeat it as the game wrote
-/// it or as the form carried it, and no more than a line's worth.
+/// The byte that "%XY" at the start of a text stands for, its hex digits in either case.
+std::optional<char> percentDecoded(std::string_view text) {
+    constexpr size_t kLength = 3;
+    constexpr int kHex = 16;
+    if (text.size() < kLength || text[0] != '%') return std::nullopt;
+    unsigned value = 0;
+    const char* end = text.data() + kLength;
+    const auto parsed = std::from_chars(text.data() + 1, end, value, kHex);
+    return parsed.ec == std::errc() && parsed.ptr == end ? std::optional(char(value)) : std::nullopt;
+}
+
+/// Where a spelling of the secret that starts at `at` ends, if one does. A form decoder reads each byte of the
+/// secret as itself or percent-encoded, and a space also as "+"; so a service may echo the secret as the game sent
+/// it, in its own encoding or decoded, and every one of those is a spelling. Of several, the longest is taken, so
+/// that nothing of the secret is left beside the mask.
+std::optional<size_t> endOfSpelling(std::string_view text, size_t at, std::string_view secret) {
+    constexpr size_t kEncodedLength = 3;
+    std::vector<size_t> ends{at};
+    for (const char wanted : secret) {
+        std::vector<size_t> further;
+        for (const size_t end : ends) {
+            if (end >= text.size()) continue;
+            if (text[end] == wanted || (wanted == ' ' && text[end] == '+')) further.push_back(end + 1);
+            if (percentDecoded(text.substr(end)) == wanted) further.push_back(end + kEncodedLength);
+        }
+        std::ranges::sort(further);
+        further.erase(std::ranges::unique(further).begin(), further.end());
+        if (further.empty()) return std::nullopt;
+        ends = std::move(further);
+    }
+    return ends.back();
+}
+
+/// What of the service's answer goes into the log: never the secret, in any spelling of it, and no more than a line's
+/// worth.
 std::string forTheLog(std::string_view answer) {
-    std::string text(answer);
-    // The encoded form goes first: it is never inside the secret, but the secret may be inside it. Trimming comes
-    // after, as it would leave the rest of a secret that begins or ends with white space.
-    if (const std::string& secret = ServiceAddresses::get().scoreSecret; !secret.empty())
-        text = replaceAll(replaceAll(text, urlEncoded(secret), "***"), secret, "***");
+    std::string text;
+    const std::string& secret = ServiceAddresses::get().scoreSecret;
+    for (size_t at = 0; at < answer.size();) {
+        const auto end = secret.empty() ? std::nullopt : endOfSpelling(answer, at, secret);
+        if (end) {
+            text += "***";
+            at = *end;
+        } else {
+            text += answer[at++];
+        }
+    }
+    // Trimming comes after, as it would leave the rest of a secret that begins or ends with white space.
     text = std::string(trim(text));
     if (text.size() <= kLongestLoggedAnswer) return text;
     size_t cut = kLongestLoggedAnswer;
@@ -99,7 +142,10 @@ Routine kzHighScoresScript::kzSubmitScore() {
                                                 {"playerName", playerNameString},
                                                 {"gameScore", std::to_string(scoreToSubmit)},
                                                 {"gameId", std::to_string(kGameId)},
-                                                {"uid", kzUniqueUID}}});
+                                                {"uid", kzUniqueUID}},
+                               // The form carries the secret, which must reach the service's own host and no other.
+                               .followRedirects = false,
+                               .sizeLimit = kLargestAnswer});
     co_await request.finished();
     reached_ = request.ok();
     if (request.ok()) {
@@ -114,7 +160,7 @@ Routine kzHighScoresScript::kzSubmitScore() {
 }
 
 Routine kzHighScoresScript::kzGetHighScores() {
-    const HttpRequest request({.url = phpGetScoresUrl()});
+    const HttpRequest request({.url = phpGetScoresUrl(), .sizeLimit = kLargestAnswer});
     co_await request.finished();
     reached_ = request.ok();
     if (!request.ok()) {

@@ -15,6 +15,8 @@ namespace {
 
 constexpr const char* kPromoPath = "/gmg/kzng-promo.php?id=34";
 constexpr size_t kReplyFields = 3;
+/// Two addresses and a short field; every comma of a larger reply would cost a text of its own.
+constexpr size_t kLargestReply = 4 << 10;
 
 const std::string& storePage() { return ServiceAddresses::get().links.moreGames; }
 
@@ -47,7 +49,7 @@ Routine newGamePromo::newGamePromoInit() {
 Routine newGamePromo::loadNewGamePromoWwwImage() {
     const std::string& server = ServiceAddresses::get().promoService;
     if (server.empty()) co_return;
-    const HttpRequest wwwMoreGamesData({.url = server + kPromoPath});
+    const HttpRequest wwwMoreGamesData({.url = server + kPromoPath, .sizeLimit = kLargestReply});
     co_await wwwMoreGamesData.finished();
     if (!wwwMoreGamesData.ok()) co_return showError();
 

@@ -28,8 +28,16 @@ TEST(EscapedForLog, KeepsEachRecordOnOneLineAndTheTerminalUntouched) {
         {R"(C:\new)", R"(C:\\new)"},
         // The C1 controls, a line break and an escape code of their own to some readers.
         {"next\u0085line \u009b2J", R"(next\u0085line \u009b2J)"},
-        // The character after them, and a byte cut from its character, are left alone.
-        {"\u00a0\xc2", "\u00a0\xc2"},
+        // The character after them is left alone.
+        {"\u00a0 \U0001F3B1 \uFFFD", "\u00a0 \U0001F3B1 \uFFFD"},
+        // Line and paragraph separators break a line in editors and browsers.
+        {"one\u2028two\u2029three", R"(one\u2028two\u2029three)"},
+        // A byte that is no part of a character is written as a number, and the bytes after it are read afresh: the
+        // start of a character cut short, NEL in Latin-1, an overlong slash, a surrogate, a number past Unicode's end
+        // and a byte that UTF-8 never uses.
+        {"\u00a0\xc2", "\u00a0\\xc2"},
+        {"next\x85line \xe2\x80!", R"(next\x85line \xe2\x80!)"},
+        {"\xc0\xaf \xed\xa0\x80 \xf4\x90\x80\x80 \xff", R"(\xc0\xaf \xed\xa0\x80 \xf4\x90\x80\x80 \xff)"},
     };
     for (const auto& c : cases) EXPECT_EQ(escapedForLog(c.text), c.escaped) << c.escaped;
 }

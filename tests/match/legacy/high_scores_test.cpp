@@ -278,6 +278,31 @@ TEST_F(HighScores, TheSecretNeverReachesTheLog) {
     EXPECT_LT(logged.size(), 1000);
 }
 
+TEST_F(HighScores, TheSecretIsHiddenInEverySpellingThatAFormDecoderReads) {
+    const struct {
+        const char* secret;
+        const char* answer;
+        const char* logged;
+    } cases[] = {
+        {"a b", "[a b] [a%20b] [a+b]", "[***] [***] [***]"},
+        // Bytes that the game sends as they are, encoded all the same, in lower case.
+        {"~/x", "[%7e%2fx] [%7E%2F%78]", "[***] [***]"},
+        // A percent sign of the secret's own, as it was written and as it was sent.
+        {"50%25", "[50%25] [50%2525]", "[***] [***]"},
+        // Near misses stay.
+        {"a b", "[a-b] [a%2b] [a%2]", "[a-b] [a%2b] [a%2]"},
+    };
+    kzHighScoresScript& client = newClient();
+    client.init(5, "Ann");
+    for (const auto& c : cases) {
+        ServiceAddresses::get().scoreSecret = c.secret;
+        service.answerReports({c.answer});
+        logged.clear();
+        submit(client, 5);
+        EXPECT_THAT(logged, testing::HasSubstr(fmt::format("answers: {}\n", c.logged))) << c.answer;
+    }
+}
+
 TEST_F(HighScores, ASecretThatBeginsOrEndsWithWhiteSpaceIsHiddenAtTheEndsOfTheAnswerToo) {
     ServiceAddresses::get().scoreSecret = " s3cr3t\t";
     kzHighScoresScript& client = newClient();
