@@ -16,6 +16,7 @@
 #include "pack/publish.h"
 #include "screens/home/name_ui.h"
 #include "support/loopback_server.h"
+#include "support/short_lines.h"
 #include "support/test_engine.h"
 
 using namespace engine;
@@ -32,6 +33,9 @@ constexpr const char* kNobodyListens = "http://127.0.0.1:1";
 constexpr const char* kVersionPath = "VersionNo/version.txt";
 constexpr const char* kListPath = "VersionNo/resList.txt";
 constexpr const char* kBundles[] = {"a", "b", "fx/c 1"};
+constexpr auto kTotal = std::chrono::seconds(30), kPauseFirst = std::chrono::seconds(1);
+/// However loaded the machine, the game gives up at the total; only the frames before and after it add.
+constexpr auto kFramesAroundTheTotal = std::chrono::seconds(15);
 
 playtest::DriverOptions from(const std::string& resourceServer) {
     return {.settings = {.resourceServer = resourceServer}};
@@ -190,6 +194,7 @@ const Failure kFailures[] = {
     {"Refused", nullptr},
     {"VersionMissing", [](Replies& r) { r.erase(kVersionPath); }},
     {"VersionEmpty", [](Replies& r) { r[kVersionPath] = {"\r\n"}; }},
+    {"VersionIsMoreThanALine", [](Replies& r) { r[kVersionPath].body += "|" + std::string(2000, '.'); }},
     {"ListMissing", [](Replies& r) { r.erase(kListPath); }},
     {"ListEmpty", [](Replies& r) { r[kListPath] = {""}; }},
     {"ListIsALoginPage", [](Replies& r) { r[kListPath] = {"<html>Please log in</html>"}; }},
@@ -296,7 +301,6 @@ TEST_F(Updating, TheSplashWaitsForASlowUpdateAndShowsHowFarItIs) {
 }
 
 TEST_F(Updating, ATricklingServerHoldsTheStartNoLongerThanTheUpdatesTotal) {
-    constexpr auto kTotal = std::chrono::seconds(30), kPauseFirst = std::chrono::seconds(1);
     Replies replies = release("222");
     replies["b.bundle"].fault = Fault::Trickles;
     serve(replies);
@@ -306,13 +310,44 @@ TEST_F(Updating, ATricklingServerHoldsTheStartNoLongerThanTheUpdatesTotal) {
     const auto took = std::chrono::steady_clock::now() - began;
 
     EXPECT_GE(took, kTotal);
-    // However loaded the machine, the game gives up at the total; only the frames before and after it add.
-    EXPECT_LT(took, kPauseFirst + kTotal + std::chrono::seconds(15));
+    EXPECT_LT(took, kPauseFirst + kTotal + kFramesAroundTheTotal);
     EXPECT_EQ(installed(), "111");
     EXPECT_THAT(warnings.lines(), testing::HasSubstr("took more than 30 s"));
 
     startOn(release("222"));
     EXPECT_EQ(installed(), "222") << "at the next start";
+}
+
+TEST_F(Updating, ALongListHoldsNoFrameAndTheStartNoLongerThanTheTotal) {
+    constexpr auto kLongestFrame = std::chrono::seconds(1);
+    // The game refuses a list longer than its cap, and reads any shorter one.
+    constexpr std::size_t kMegabyte = std::size_t{1} << 20, kCap = std::size_t{256} << 10;
+    const struct {
+        const char* what;
+        std::string list;
+    } cases[] = {
+        {"116,000 lines in 1 MB less a byte", shortLines(116'000, kMegabyte - 1)},
+        {"the shortest lines, up to the list's cap", shortLines((kCap - 1) / kShortestLine, kCap - 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Replies replies = release("222", Versions::Digests);
+        replies[kListPath] = {c.list};
+        replies[kVersionPath] = {update::digestOf(c.list) + "\r\n"};
+        serve(replies);
+        const auto began = std::chrono::steady_clock::now();
+        launchToSplash(atHome(from(server->url())));
+        std::chrono::steady_clock::duration longest{};
+        while (std::ranges::count(playtest::openScreenNames(), "LoginUI") == 0 &&
+               std::chrono::steady_clock::now() - began < kPauseFirst + kTotal + kFramesAroundTheTotal) {
+            const auto frameBegan = std::chrono::steady_clock::now();
+            player->frame();
+            longest = std::max(longest, std::chrono::steady_clock::now() - frameBegan);
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - began, kTotal) << "at home";
+        EXPECT_LT(longest, kLongestFrame);
+        EXPECT_EQ(installed(), "111");
+    }
 }
 
 TEST_F(Journey, WithNoUpdateRunningTheSplashLoadsTheGameItself) {

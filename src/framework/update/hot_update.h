@@ -44,7 +44,7 @@ private:
     engine::Routine BeginHotUpdate(BeginLoadLua finish);
     engine::Routine fetchChanges();
     /// `path` is below the platform's folder on the server. A body that goes to a file is not handed to `finish`.
-    engine::Routine DownLoad(std::string path, HandleFinishDownload finish,
+    engine::Routine DownLoad(std::string path, std::size_t sizeLimit, HandleFinishDownload finish,
                              std::optional<std::filesystem::path> saveTo = {});
     void takeServerVersion(const std::string& text);
     void giveUp(const std::exception& reason);

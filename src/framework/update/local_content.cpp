@@ -1,6 +1,8 @@
 #include "framework/update/local_content.h"
 
 #include <algorithm>
+#include <iterator>
+#include <set>
 
 #include "engine/core/device.h"
 #include "engine/core/errors.h"
@@ -76,8 +78,8 @@ std::string LocalContent::read(const char* versionFile) const {
 
 void LocalContent::save(const ResourceList& list) const { writeFile(versionFolder() / kListFile, list.text()); }
 
-void LocalContent::forget(const fs::path& file) const {
-    if (ResourceList local = list(); local.forget(file)) save(local);
+void LocalContent::forget(const std::vector<fs::path>& files) const {
+    if (ResourceList local = list(); local.forget(files)) save(local);
 }
 
 std::vector<Resource> LocalContent::prepareFor(const ResourceList& server) const {
@@ -99,11 +101,11 @@ std::vector<Resource> LocalContent::prepareFor(const ResourceList& server) const
 }
 
 void LocalContent::discardStagedBut(const std::vector<fs::path>& kept) const {
-    for (const fs::path& file : filesBelow(staging())) {
-        if (std::ranges::count(kept, file) > 0) continue;
-        forget(file);
-        fs::remove(staging() / file);
-    }
+    const std::set<fs::path> keep(kept.begin(), kept.end());
+    std::vector<fs::path> discarded = filesBelow(staging());
+    std::erase_if(discarded, [&](const fs::path& file) { return keep.contains(file); });
+    forget(discarded);
+    for (const fs::path& file : discarded) fs::remove(staging() / file);
     if (kept.empty()) fs::remove_all(staging());
 }
 
@@ -113,7 +115,7 @@ void LocalContent::stage(const Resource& resource, const fs::path& downloaded) c
         throw std::runtime_error(resource.urlPath() + " is not the version that was listed");
     }
     const fs::path file = resource.file().value();
-    forget(file);
+    forget({file});
     fs::create_directories((staging() / file).parent_path());
     fs::rename(downloaded, staging() / file);
     if (isBundle(file)) readInFull(staging() / file);
@@ -157,9 +159,9 @@ void LocalContent::finishCommit() const {
 }
 
 void LocalContent::forgetDownloads() const {
-    for (const fs::path& place : {folder_, staging()}) {
-        for (const fs::path& file : filesBelow(place)) forget(file);
-    }
+    std::vector<fs::path> downloaded = filesBelow(folder_);
+    std::ranges::copy(filesBelow(staging()), std::back_inserter(downloaded));
+    forget(downloaded);
 }
 
 void LocalContent::wipe() const {

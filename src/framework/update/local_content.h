@@ -64,7 +64,7 @@ private:
     void moveAside() const;
     ResourceList list() const { return ResourceList(read(kListFile)); }
     void save(const ResourceList& list) const;
-    void forget(const std::filesystem::path& file) const;
+    void forget(const std::vector<std::filesystem::path>& files) const;
     void discardStagedBut(const std::vector<std::filesystem::path>& kept) const;
 
     std::filesystem::path folder_;
