@@ -115,6 +115,12 @@ Routine HotUpdate::fetchChanges() {
 
     for (const Resource& resource : workList_) {
         logInfo("版本差异文件：{}...正在下载...", resource.path);
+        try {
+            content.expect(resource);
+        } catch (const std::exception& failure) {
+            giveUp(failure);
+            break;
+        }
         co_await DownLoad(
             resource.urlPath(), kLargestContentFile,
             [&](const std::string&) { content.stage(resource, content.incoming()); }, content.incoming());
@@ -131,7 +137,8 @@ Routine HotUpdate::DownLoad(std::string path, std::size_t sizeLimit, HandleFinis
                                .timeout = std::max(timeLeft.count(), 0.0) + kCurlsRounding,
                                .stallTimeout = kStallSeconds,
                                .sizeLimit = sizeLimit,
-                               .saveTo = saveTo});
+                               .saveTo = saveTo,
+                               .resume = saveTo.has_value()});
     co_await request.finished();
     try {
         stopAtTheTotal(giveUpAt_);

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/io/bundle.h"
 #include "engine/io/files.h"
+#include "engine/io/http.h"
 #include "framework/resources/res_manager.h"
 #include "framework/update/content_check.h"
 
@@ -18,6 +19,8 @@ using namespace engine;
 namespace {
 
 constexpr const char* kComingVersionFile = "version.next";
+/// The line of the list that the part of a download in the version folder belongs to.
+constexpr const char* kPartNote = "incoming.line";
 
 /// By their paths from the folder; none when it is missing.
 std::vector<fs::path> filesBelow(const fs::path& folder) {
@@ -97,7 +100,17 @@ std::vector<Resource> LocalContent::prepareFor(const ResourceList& server) const
         }
     }
     discardStagedBut(current);
+    if (wanted.empty()) fs::remove(partOf(incoming()));
     return wanted;
+}
+
+void LocalContent::expect(const Resource& resource) const {
+    const fs::path note = versionFolder() / kPartNote;
+    if (ResourceList(readFile(note).value_or("")).has(resource)) return;
+    // The note goes first: a part without one is never taken for another file's.
+    fs::remove(note);
+    fs::remove(partOf(incoming()));
+    writeFile(note, resource.line);
 }
 
 void LocalContent::discardStagedBut(const std::vector<fs::path>& kept) const {
