@@ -13,6 +13,7 @@
 #include "support/loopback_server.h"
 #include "support/players.h"
 #include "support/shell.h"
+#include "support/short_lines.h"
 #include "support/test_engine.h"
 
 using namespace engine;
@@ -164,6 +165,14 @@ const Flood kFloods[] = {
      [](Servers& s) {
          s.replies[std::string(kContent) + "VersionNo/version.txt"] = {"999\r\n"};
          s.replies[std::string(kContent) + "VersionNo/resList.txt"].fault = Fault::Endless;
+     },
+     "resList.txt"},
+    {"ListOf1MBOfTheShortestLinesWithItsVersion",
+     [](Servers& s) {
+         constexpr std::size_t kLength = (std::size_t{1} << 20) - 1;
+         const std::string list = shortLines(kLength / kShortestLine, kLength);
+         s.replies[std::string(kContent) + "VersionNo/resList.txt"] = {list};
+         s.replies[std::string(kContent) + "VersionNo/version.txt"] = {update::digestOf(list) + "\r\n"};
      },
      "resList.txt"},
     {"PushConfigurationAnnouncedAt8GB", [](Servers& s) { s.replies["/sdk/push.xml"].fault = Fault::EndlessAnnounced; },

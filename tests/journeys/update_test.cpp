@@ -17,6 +17,7 @@
 #include "playtest/table_play.h"
 #include "screens/home/name_ui.h"
 #include "support/loopback_server.h"
+#include "support/short_lines.h"
 #include "support/test_engine.h"
 
 using namespace engine;
@@ -33,6 +34,9 @@ constexpr const char* kNobodyListens = "http://127.0.0.1:1";
 constexpr const char* kVersionPath = "VersionNo/version.txt";
 constexpr const char* kListPath = "VersionNo/resList.txt";
 constexpr const char* kBundles[] = {"a", "b", "fx/c 1"};
+constexpr auto kTotal = std::chrono::seconds(30), kPauseFirst = std::chrono::seconds(1);
+/// However loaded the machine, the game gives up at the total; only the frames before and after it add.
+constexpr auto kFramesAroundTheTotal = std::chrono::seconds(15);
 
 playtest::DriverOptions from(const std::string& resourceServer) {
     return {.settings = {.resourceServer = resourceServer}};
@@ -210,6 +214,7 @@ const Failure kFailures[] = {
     {"Refused", nullptr},
     {"VersionMissing", [](Replies& r) { r.erase(kVersionPath); }},
     {"VersionEmpty", [](Replies& r) { r[kVersionPath] = {"\r\n"}; }},
+    {"VersionIsMoreThanALine", [](Replies& r) { r[kVersionPath].body += "|" + std::string(2000, '.'); }},
     {"ListMissing", [](Replies& r) { r.erase(kListPath); }},
     {"ListEmpty", [](Replies& r) { r[kListPath] = {""}; }},
     {"ListIsALoginPage", [](Replies& r) { r[kListPath] = {"<html>Please log in</html>"}; }},
@@ -316,7 +321,6 @@ TEST_F(Updating, TheSplashWaitsForASlowUpdateAndShowsHowFarItIs) {
 }
 
 TEST_F(Updating, ATricklingServerHoldsTheStartNoLongerThanTheUpdatesTotal) {
-    constexpr auto kTotal = std::chrono::seconds(30), kPauseFirst = std::chrono::seconds(1);
     Replies replies = release("222");
     replies["b.bundle"].fault = Fault::Trickles;
     serve(replies);
@@ -326,14 +330,136 @@ TEST_F(Updating, ATricklingServerHoldsTheStartNoLongerThanTheUpdatesTotal) {
     const auto took = std::chrono::steady_clock::now() - began;
 
     EXPECT_GE(took, kTotal);
-    // However loaded the machine, the game gives up at the total; only the frames before and after it add.
-    EXPECT_LT(took, kPauseFirst + kTotal + std::chrono::seconds(15));
+    EXPECT_LT(took, kPauseFirst + kTotal + kFramesAroundTheTotal);
     EXPECT_EQ(installed(), "111");
     EXPECT_THAT(warnings.lines(), testing::HasSubstr("took more than 30 s"));
 
     startOn(release("222"));
     EXPECT_EQ(installed(), "222") << "at the next start";
 }
+
+TEST_F(Journey, OnASlowLineALargeBundleArrivesOverAFewStarts) {
+    constexpr int kMostStarts = 3;
+    constexpr const char* kBundle = "icon_res.bundle";
+    const TemporaryFolder work;
+    const fs::path packed = work.path() / "content", tree = work.path() / "server";
+    fs::copy(shippedContent(), packed, fs::copy_options::recursive);
+    Bundle::Files icons;
+    const Bundle shipped(shippedContent() / "Android" / kBundle);
+    for (const std::string& name : shipped.names()) icons[name] = shipped.read(name);
+    icons["new.txt"] = "a new icon";
+    const std::string bundle = Bundle::archive(icons);
+    ASSERT_GT(bundle.size(), LoopbackServer::kThrottledBytesPerSecond * kTotal.count()) << "longer than a start";
+    writeFile(packed / "Android" / kBundle, bundle);
+    pack::writeVersionFiles(packed);
+    pack::writeServerTree(packed, tree);
+
+    const LoopbackServer server([&](const auto& request) {
+        const bool slow = request.path.ends_with(kBundle);
+        return Reply{.body = readFile(tree.string() + request.path).value_or(""),
+                     .fault = slow ? Fault::Throttled : Fault::None};
+    });
+    const auto arrived = [&] {
+        return update::digestOfFile(dataFolder() / "Android" / kBundle) == update::digestOf(bundle);
+    };
+    int starts = 0;
+    while (starts < kMostStarts && !arrived()) {
+        SCOPED_TRACE(++starts);
+        const auto began = std::chrono::steady_clock::now();
+        launchAtHome(from(server.url()));
+        EXPECT_LT(std::chrono::steady_clock::now() - began, kPauseFirst + kTotal + kFramesAroundTheTotal);
+        EXPECT_THAT(playtest::openScreenNames(), testing::Contains("LoginUI"));
+    }
+    EXPECT_TRUE(arrived()) << "after " << starts << " starts";
+    const auto asked = server.received();
+    const auto ranges = std::ranges::count_if(asked, [&](const auto& request) { return !request.range.empty(); });
+    EXPECT_EQ(ranges, starts - 1) << "each start after the first resumes";
+}
+
+TEST_F(Updating, ALongListHoldsNoFrameAndTheStartNoLongerThanTheTotal) {
+    constexpr auto kLongestFrame = std::chrono::seconds(1);
+    // The game refuses a list longer than its cap, and reads any shorter one.
+    constexpr std::size_t kMegabyte = std::size_t{1} << 20, kCap = std::size_t{256} << 10;
+    const struct {
+        const char* what;
+        std::string list;
+    } cases[] = {
+        {"116,000 lines in 1 MB less a byte", shortLines(116'000, kMegabyte - 1)},
+        {"the shortest lines, up to the list's cap", shortLines((kCap - 1) / kShortestLine, kCap - 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Replies replies = release("222", Versions::Digests);
+        replies[kListPath] = {c.list};
+        replies[kVersionPath] = {update::digestOf(c.list) + "\r\n"};
+        serve(replies);
+        const auto began = std::chrono::steady_clock::now();
+        launchToSplash(atHome(from(server->url())));
+        std::chrono::steady_clock::duration longest{};
+        while (std::ranges::count(playtest::openScreenNames(), "LoginUI") == 0 &&
+               std::chrono::steady_clock::now() - began < kPauseFirst + kTotal + kFramesAroundTheTotal) {
+            const auto frameBegan = std::chrono::steady_clock::now();
+            player->frame();
+            longest = std::max(longest, std::chrono::steady_clock::now() - frameBegan);
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - began, kTotal) << "at home";
+        EXPECT_LT(longest, kLongestFrame);
+        EXPECT_EQ(installed(), "111");
+    }
+}
+
+/// What the server holds at the start after one that kept a part of b.bundle.
+struct Resumption {
+    const char* name;
+    const char* release;
+    void (*spoil)(Replies&);
+    /// Whether the start asks for the rest of the bundle.
+    bool resumed;
+    const char* installed;
+};
+
+void PrintTo(const Resumption& resumption, std::ostream* out) { *out << resumption.name; }
+
+const Resumption kResumptions[] = {
+    {"TheSameRelease", "222", nullptr, true, "222"},
+    {"AServerThatIgnoresRange", "222", [](Replies& r) { r["b.bundle"].fault = Fault::IgnoresRange; }, true, "222"},
+    {"AnotherVersionOfTheBundle", "232", nullptr, false, "232"},
+    {"TheRestOverTheCap", "222", [](Replies& r) { r["b.bundle"].fault = Fault::Endless; }, true, "111"},
+    {"AnAnnouncedSizeOverTheCap", "222", [](Replies& r) { r["b.bundle"].fault = Fault::EndlessAnnounced; }, true,
+     "111"},
+};
+
+class ResumedUpdate : public Updating, public testing::WithParamInterface<Resumption> {
+protected:
+    std::vector<std::string> rangesOfB() const {
+        std::vector<std::string> ranges;
+        for (const auto& request : server->received())
+            if (request.path.ends_with("/b.bundle")) ranges.push_back(request.range);
+        return ranges;
+    }
+};
+
+TEST_P(ResumedUpdate, InstallsTheBundleWholeOrKeepsNothingOfIt) {
+    Replies stalling = release("222", Versions::Digests);
+    stalling["b.bundle"].fault = Fault::StallsHalfWay;
+    startOn(stalling);
+    const fs::path part = partOf(update::LocalContent().incoming());
+    const std::size_t half = bundleOf('2').size() / 2;
+    ASSERT_EQ(fs::exists(part) ? fs::file_size(part) : 0, half);
+
+    Replies next = release(GetParam().release, Versions::Digests);
+    if (GetParam().spoil) GetParam().spoil(next);
+    startOn(next);
+    EXPECT_THAT(rangesOfB(), ElementsAre(GetParam().resumed ? fmt::format("bytes={}-", half - 1) : ""));
+    EXPECT_EQ(installed(), GetParam().installed);
+    EXPECT_FALSE(fs::exists(part));
+
+    startOn(release("222", Versions::Digests));
+    EXPECT_THAT(rangesOfB(), testing::Each("")) << "nothing was kept";
+    EXPECT_EQ(installed(), "222");
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, ResumedUpdate, testing::ValuesIn(kResumptions));
 
 TEST_F(Journey, WithNoUpdateRunningTheSplashLoadsTheGameItself) {
     launchToSplash();

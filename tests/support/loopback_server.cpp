@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <mutex>
@@ -14,11 +15,18 @@ constexpr const char* kContentType = "application/octet-stream";
 constexpr size_t kAnnouncedEndlessSize = size_t{8} << 30;
 constexpr size_t kEndlessChunk = size_t{1} << 16;
 constexpr auto kTricklePause = std::chrono::milliseconds(500);
+constexpr int kThrottledPiecesPerSecond = 10;
+constexpr auto kThrottlePause = std::chrono::milliseconds(1000 / kThrottledPiecesPerSecond);
+constexpr int kOk = 200, kPartialContent = 206;
 
 LoopbackServer::Request summarise(const httplib::Request& request) {
     const size_t mark = request.target.find('?');
-    return {request.method, request.path, mark == std::string::npos ? "" : request.target.substr(mark + 1),
-            request.get_header_value("Content-Type"), request.body};
+    return {request.method,
+            request.path,
+            mark == std::string::npos ? "" : request.target.substr(mark + 1),
+            request.get_header_value("Content-Type"),
+            request.body,
+            request.get_header_value("Range")};
 }
 
 std::unique_ptr<httplib::Server> selfSignedServer() {
@@ -64,10 +72,20 @@ struct LoopbackServer::State {
     void serve(const httplib::Request& request, httplib::Response& response) {
         const Reply reply = replyTo(summarise(request));
         if (reply.fault == Fault::NeverAnswers) closed.wait();
-        response.status = reply.status;
+        // The library sends only the part that a Range header asks for, but with the status that it is given.
+        const bool ranged = !request.ranges.empty() && reply.status == kOk && reply.fault != Fault::IgnoresRange;
+        response.status = ranged ? kPartialContent : reply.status;
         if (!reply.location.empty()) response.set_header("Location", reply.location);
         if (reply.fault == Fault::None || reply.fault == Fault::NeverAnswers)
             return response.set_content(reply.body, kContentType);
+        if (reply.fault == Fault::IgnoresRange) {
+            // A body of no stated length is sent whole.
+            return response.set_chunked_content_provider(kContentType, [reply](size_t, httplib::DataSink& sink) {
+                sink.write(reply.body.data(), reply.body.size());
+                sink.done();
+                return true;
+            });
+        }
         if (reply.fault == Fault::EndlessAnnounced)
             return response.set_content_provider(
                 kAnnouncedEndlessSize, kContentType,
@@ -83,9 +101,17 @@ struct LoopbackServer::State {
                     return !closing && std::chrono::steady_clock::now() < giveUp && sink.write(&reply.body[offset], 1);
                 });
         }
+        if (reply.fault == Fault::Throttled) {
+            return response.set_content_provider(
+                reply.body.size(), kContentType, [this, reply](size_t offset, size_t length, httplib::DataSink& sink) {
+                    constexpr size_t kPiece = kThrottledBytesPerSecond / kThrottledPiecesPerSecond;
+                    const bool closing = closed.wait_for(kThrottlePause) == std::future_status::ready;
+                    return !closing && sink.write(&reply.body[offset], std::min(kPiece, length));
+                });
+        }
         response.set_content_provider(reply.body.size(), kContentType,
-                                      [this, reply](size_t, size_t, httplib::DataSink& sink) {
-                                          sink.write(reply.body.data(), reply.body.size() / 2);
+                                      [this, reply](size_t offset, size_t length, httplib::DataSink& sink) {
+                                          sink.write(&reply.body[offset], length / 2);
                                           if (reply.fault == Fault::StallsHalfWay) closed.wait();
                                           return false;
                                       });

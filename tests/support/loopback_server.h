@@ -1,6 +1,7 @@
 // A real web server on this machine, for tests of what talks to one.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,10 +17,14 @@ public:
         std::string query;
         std::string contentType;
         std::string body;
+        /// The Range header, such as "bytes=100-"; empty when the whole body is asked for.
+        std::string range;
     };
 
     /// The endless bodies and the trickle stop after a while of their own (kEndlessBodyStopsAfter bytes,
-    /// kTrickleStopsAfter seconds), so that a client that takes them all fails its test but does not hang it.
+    /// kTrickleStopsAfter seconds), so that a client that takes them all fails its test but does not hang it. Unless
+    /// its fault says otherwise, a reply of status 200 sends the part of its body that a Range header asks for, with
+    /// status 206, as a static web server does.
     enum class Fault {
         None,
         CutShort,
@@ -31,9 +36,14 @@ public:
         Endless,
         /// Sends the body a byte every half second.
         Trickles,
+        /// Sends the body at kThrottledBytesPerSecond, as a weak mobile line does.
+        Throttled,
+        /// Sends the whole body with status 200, whatever a Range header asks for.
+        IgnoresRange,
     };
     static constexpr long long kEndlessBodyStopsAfter = 1LL << 28;
     static constexpr int kTrickleStopsAfter = 120;
+    static constexpr std::size_t kThrottledBytesPerSecond = 60'000;
 
     struct Reply {
         std::string body;

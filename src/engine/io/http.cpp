@@ -22,6 +22,7 @@ namespace {
 constexpr const char* kProtocols = "http,https";
 constexpr long kMostRedirects = 8;
 constexpr int kLongestNapMs = 100;
+constexpr long kPartialContent = 206;
 
 std::string encode(const HttpForm& form) {
     std::string body;
@@ -53,12 +54,14 @@ public:
         // To curl, a time-out of 0 is none at all.
         if (call.timeout) set(CURLOPT_TIMEOUT_MS, std::max(1L, long(std::ceil(*call.timeout * 1000))));
         if (call.stallTimeout) patience_ = std::chrono::seconds(*call.stallTimeout);
+        if (call.resume && saveTo_) resumePart();
         curl_multi_add_handle(multi_, easy_);
     }
     ~Transfer() {
         curl_multi_remove_handle(multi_, easy_);
         curl_easy_cleanup(easy_);
-        dropDraft();
+        // A request that is dropped while a body arrives leaves what it has for the next to resume.
+        endDraft(resumable_);
     }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
@@ -90,7 +93,10 @@ public:
         } else {
             answer.body = std::move(body_);
         }
-        dropDraft();
+        // What failed on the way, for time or a connection, can be resumed; what the server or the cap refused cannot.
+        const bool refused = tooLarge_ || result == CURLE_FILESIZE_EXCEEDED || !writeError_.empty() ||
+                             (status != 0 && status / 100 != 2);
+        endDraft(resumable_ && !refused);
         body_.clear();
     }
 
@@ -101,6 +107,7 @@ private:
 
     /// False stops the transfer.
     bool take(std::string_view bytes) {
+        if (saveTo_ && !draft_ && !openDraft()) return false;
         if (bytes.size() > sizeLimit_ - received_) {
             tooLarge_ = true;
             return false;
@@ -110,11 +117,22 @@ private:
             body_ += bytes;
             return true;
         }
-        if (!draft_ && !openDraft()) return false;
+        bytes.remove_prefix(std::min(bytes.size(), std::exchange(overlap_, 0)));
         return std::fwrite(bytes.data(), 1, bytes.size(), draft_) == bytes.size() || failToWrite();
     }
 
-    std::filesystem::path draftName() const { return saveTo_->string() + ".part"; }
+    std::filesystem::path draftName() const { return partOf(*saveTo_); }
+
+    /// Asks for what an earlier request's part lacks, from its last byte on: a server that has no more than the part
+    /// then still sends a byte in place of refusing the range. A part as large as the cap is of no body within it.
+    void resumePart() {
+        resumable_ = true;
+        std::error_code failure;
+        const std::uintmax_t size = std::filesystem::file_size(draftName(), failure);
+        if (failure || size == 0 || size >= sizeLimit_) return;
+        resumedAt_ = size - 1;
+        set(CURLOPT_RANGE, fmt::format("{}-", resumedAt_).c_str());
+    }
 
     bool failToWrite(const std::string& reason = std::strerror(errno)) {
         writeError_ = fmt::format("{}: cannot write the file ({})", saveTo_->string(), reason);
@@ -125,7 +143,13 @@ private:
         std::error_code failure;
         if (saveTo_->has_parent_path()) std::filesystem::create_directories(saveTo_->parent_path(), failure);
         if (failure) return failToWrite(failure.message());
-        draft_ = std::fopen(draftName().c_str(), "wb");
+        long status = 0;
+        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+        // Only the rest of the body is added to the part; a whole body, or anything else, replaces it.
+        const bool rest = resumedAt_ > 0 && status == kPartialContent;
+        received_ = rest ? resumedAt_ : 0;
+        overlap_ = rest ? 1 : 0;
+        draft_ = std::fopen(draftName().c_str(), rest ? "ab" : "wb");
         return draft_ || failToWrite();
     }
 
@@ -139,10 +163,11 @@ private:
         return !failure || failToWrite(failure.message());
     }
 
-    /// Throws away what was written of a body that is not kept.
-    void dropDraft() {
-        if (!draft_) return;
-        std::fclose(std::exchange(draft_, nullptr));
+    /// Leaves what was written of a body that is not whole for the next request to resume, or else throws it away
+    /// with the part that it was to add to.
+    void endDraft(bool keep) {
+        if (draft_) std::fclose(std::exchange(draft_, nullptr));
+        if (keep || !saveTo_) return;
         std::error_code ignored;
         std::filesystem::remove(draftName(), ignored);
     }
@@ -163,12 +188,18 @@ private:
     std::size_t received_ = 0;
     bool tooLarge_ = false;
     std::string writeError_;
+    /// Whether what arrives may be left for the next request, where in the body this one asked to begin, and how much
+    /// of what arrives the part holds already.
+    bool resumable_ = false;
+    std::size_t resumedAt_ = 0, overlap_ = 0;
     std::optional<std::chrono::seconds> patience_;
     std::chrono::steady_clock::time_point lastProgress_ = std::chrono::steady_clock::now();
     size_t sizeSeen_ = 0;
 };
 
 }  // namespace
+
+std::filesystem::path partOf(const std::filesystem::path& saveTo) { return saveTo.string() + ".part"; }
 
 std::string urlEncoded(std::string_view text) {
     const std::unique_ptr<char, decltype(&curl_free)> escaped(curl_easy_escape(nullptr, text.data(), int(text.size())),

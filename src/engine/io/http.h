@@ -44,7 +44,14 @@ struct HttpCall {
     std::size_t sizeLimit = kLargestTextAnswer;
     /// Where the body goes in place of memory. The file is there only once the request has ended well, and whole.
     std::optional<std::filesystem::path> saveTo;
+    /// With `saveTo`: what arrives of a body stays in `partOf(saveTo)` unless the server refuses the request, the body
+    /// is over its cap or cannot be written, and the next such request asks only for the rest. An answer that is not
+    /// the rest begins the body again.
+    bool resume = false;
 };
+
+/// Where a body for `saveTo` is written until it is whole.
+std::filesystem::path partOf(const std::filesystem::path& saveTo);
 
 struct HttpAnswer {
     std::string body;

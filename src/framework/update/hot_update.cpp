@@ -29,10 +29,21 @@ constexpr auto kLongestUpdate = std::chrono::seconds(30);
 constexpr double kCurlsRounding = 0.05;
 /// The largest content file that the release ships is a few megabytes.
 constexpr std::size_t kLargestContentFile = std::size_t{64} << 20;
+/// version.txt is one short line: a digest, and perhaps a remark.
+constexpr std::size_t kLargestVersion = std::size_t{1} << 10;
+/// The list has a line of some forty bytes for each file of the content, which has fewer than a hundred. Once read, a
+/// line costs a few hundred bytes, so that a list this long costs less than 20 MB even of the shortest lines.
+constexpr std::size_t kLargestList = std::size_t{256} << 10;
 constexpr int kLargestCacheBuster = 9'999'999;
 constexpr int kSceneTraceLength = 35;
 
 std::string serverPathOf(const char* versionFile) { return fmt::format("{}/{}", kVersionFolder, versionFile); }
+
+/// Also for an answer that came in curl's margin: else each request after the total would get a margin of its own.
+void stopAtTheTotal(std::chrono::steady_clock::time_point giveUpAt) {
+    if (std::chrono::steady_clock::now() >= giveUpAt)
+        throw std::runtime_error(fmt::format("the update took more than {} s", kLongestUpdate.count()));
+}
 
 /// Shows where an editor has left line breaks in a version file; -1 stands for none.
 void traceFields(std::string_view whose, const std::string& text) {
@@ -77,7 +88,8 @@ Routine HotUpdate::BeginHotUpdate(BeginLoadLua finish) {
     const std::string localText = LocalContent().read(VERSION_FILE);
     logError("本地version.txt {} {}", (LOCAL_RES_URL() / VERSION_FILE).string(), localText);
 
-    co_await DownLoad(serverPathOf(VERSION_FILE), std::bind_front(&HotUpdate::takeServerVersion, this));
+    co_await DownLoad(serverPathOf(VERSION_FILE), kLargestVersion,
+                      std::bind_front(&HotUpdate::takeServerVersion, this));
     const bool upToDate = !failed_ && sameVersion(localText, svrVer);
     if (!failed_ && !upToDate) co_await fetchChanges();
     if (!failed_) commit(upToDate);
@@ -94,37 +106,46 @@ Routine HotUpdate::fetchChanges() {
     logInfo("发现版本差异");
     const LocalContent content;
     co_await waitSeconds(kPauseBeforeList);
-    co_await DownLoad(serverPathOf(kListFile), [&](const std::string& sList) {
+    co_await DownLoad(serverPathOf(kListFile), kLargestList, [&](const std::string& sList) {
         if (!mayDescribe(contentVersion(svrVer), sList)) throw std::runtime_error("the list is of another version");
         serverList_ = ResourceList(sList);
         workList_ = content.prepareFor(serverList_);
     });
+    if (failed_) co_return;
 
     for (const Resource& resource : workList_) {
         logInfo("版本差异文件：{}...正在下载...", resource.path);
+        try {
+            content.expect(resource);
+        } catch (const std::exception& failure) {
+            giveUp(failure);
+            break;
+        }
         co_await DownLoad(
-            resource.urlPath(), [&](const std::string&) { content.stage(resource, content.incoming()); },
-            content.incoming());
+            resource.urlPath(), kLargestContentFile,
+            [&](const std::string&) { content.stage(resource, content.incoming()); }, content.incoming());
         if (failed_) break;
         ++fetched_;
     }
 }
 
-Routine HotUpdate::DownLoad(std::string path, HandleFinishDownload finish, std::optional<fs::path> saveTo) {
+Routine HotUpdate::DownLoad(std::string path, std::size_t sizeLimit, HandleFinishDownload finish,
+                            std::optional<fs::path> saveTo) {
     const std::string address = InitData::CDNUrl() + "/" + ResManager::GetPlatformFolder().value() + "/" + path;
     const std::chrono::duration<double> timeLeft = giveUpAt_ - std::chrono::steady_clock::now();
     const HttpRequest request({.url = fmt::format("{}?ver={}", address, Random::get().between(0, kLargestCacheBuster)),
                                .timeout = std::max(timeLeft.count(), 0.0) + kCurlsRounding,
                                .stallTimeout = kStallSeconds,
-                               .sizeLimit = saveTo ? kLargestContentFile : kLargestTextAnswer,
-                               .saveTo = saveTo});
+                               .sizeLimit = sizeLimit,
+                               .saveTo = saveTo,
+                               .resume = saveTo.has_value()});
     co_await request.finished();
     try {
-        // Also an answer that came in the margin: else each request after the total would get a margin of its own.
-        if (std::chrono::steady_clock::now() >= giveUpAt_)
-            throw std::runtime_error(fmt::format("the update took more than {} s", kLongestUpdate.count()));
+        stopAtTheTotal(giveUpAt_);
         if (!request.ok()) throw std::runtime_error(request.error());
         finish(request.body());
+        // Reading a long answer takes time of its own.
+        stopAtTheTotal(giveUpAt_);
     } catch (const std::exception& failure) {  // Also a ContentError: a bad download does not stop the game.
         logError("www error  =>   {}", address);
         giveUp(failure);

@@ -45,8 +45,9 @@ private:
 
     engine::Routine BeginHotUpdate(BeginLoadLua finish);
     engine::Routine fetchChanges();
-    /// `path` is below the platform's folder on the server. A body that goes to a file is not handed to `finish`.
-    engine::Routine DownLoad(std::string path, HandleFinishDownload finish,
+    /// `path` is below the platform's folder on the server. A body that goes to a file is not handed to `finish`, and
+    /// what arrives of it before the update runs out of time is resumed at the next start.
+    engine::Routine DownLoad(std::string path, std::size_t sizeLimit, HandleFinishDownload finish,
                              std::optional<std::filesystem::path> saveTo = {});
     void takeServerVersion(const std::string& text);
     void giveUp(const std::exception& reason);

@@ -1,12 +1,15 @@
 #include "framework/update/local_content.h"
 
 #include <algorithm>
+#include <iterator>
+#include <set>
 
 #include "engine/core/device.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/io/bundle.h"
 #include "engine/io/files.h"
+#include "engine/io/http.h"
 #include "framework/resources/res_manager.h"
 #include "framework/update/content_check.h"
 
@@ -16,6 +19,8 @@ using namespace engine;
 namespace {
 
 constexpr const char* kComingVersionFile = "version.next";
+/// The line of the list that the part of a download in the version folder belongs to.
+constexpr const char* kPartNote = "incoming.line";
 
 /// By their paths from the folder; none when it is missing.
 std::vector<fs::path> filesBelow(const fs::path& folder) {
@@ -76,8 +81,8 @@ std::string LocalContent::read(const char* versionFile) const {
 
 void LocalContent::save(const ResourceList& list) const { writeFile(versionFolder() / kListFile, list.text()); }
 
-void LocalContent::forget(const fs::path& file) const {
-    if (ResourceList local = list(); local.forget(file)) save(local);
+void LocalContent::forget(const std::vector<fs::path>& files) const {
+    if (ResourceList local = list(); local.forget(files)) save(local);
 }
 
 std::vector<Resource> LocalContent::prepareFor(const ResourceList& server) const {
@@ -95,15 +100,25 @@ std::vector<Resource> LocalContent::prepareFor(const ResourceList& server) const
         }
     }
     discardStagedBut(current);
+    if (wanted.empty()) fs::remove(partOf(incoming()));
     return wanted;
 }
 
+void LocalContent::expect(const Resource& resource) const {
+    const fs::path note = versionFolder() / kPartNote;
+    if (ResourceList(readFile(note).value_or("")).has(resource)) return;
+    // The note goes first: a part without one is never taken for another file's.
+    fs::remove(note);
+    fs::remove(partOf(incoming()));
+    writeFile(note, resource.line);
+}
+
 void LocalContent::discardStagedBut(const std::vector<fs::path>& kept) const {
-    for (const fs::path& file : filesBelow(staging())) {
-        if (std::ranges::count(kept, file) > 0) continue;
-        forget(file);
-        fs::remove(staging() / file);
-    }
+    const std::set<fs::path> keep(kept.begin(), kept.end());
+    std::vector<fs::path> discarded = filesBelow(staging());
+    std::erase_if(discarded, [&](const fs::path& file) { return keep.contains(file); });
+    forget(discarded);
+    for (const fs::path& file : discarded) fs::remove(staging() / file);
     if (kept.empty()) fs::remove_all(staging());
 }
 
@@ -113,7 +128,7 @@ void LocalContent::stage(const Resource& resource, const fs::path& downloaded) c
         throw std::runtime_error(resource.urlPath() + " is not the version that was listed");
     }
     const fs::path file = resource.file().value();
-    forget(file);
+    forget({file});
     fs::create_directories((staging() / file).parent_path());
     fs::rename(downloaded, staging() / file);
     if (isBundle(file)) readInFull(staging() / file);
@@ -178,9 +193,9 @@ void LocalContent::finishCommit() const {
 }
 
 void LocalContent::forgetDownloads() const {
-    for (const fs::path& place : {folder_, staging()}) {
-        for (const fs::path& file : filesBelow(place)) forget(file);
-    }
+    std::vector<fs::path> downloaded = filesBelow(folder_);
+    std::ranges::copy(filesBelow(staging()), std::back_inserter(downloaded));
+    forget(downloaded);
 }
 
 void LocalContent::wipe() const {

@@ -32,16 +32,20 @@ public:
     /// A version file's text. A missing one is empty, which makes all of the server's content look new.
     std::string read(const char* versionFile) const;
 
-    /// Where a download goes until it is staged.
+    /// Where a download goes until it is staged. What arrives of a download that runs out of time waits beside it, in
+    /// the engine's part, for the next start to resume it.
     std::filesystem::path incoming() const { return versionFolder() / "incoming"; }
+    /// Readies `incoming()` for the download of this line: a part that an earlier download of the same path at the
+    /// same version left is kept to resume, and any other is thrown away.
+    void expect(const Resource& resource) const;
 
     /// False, with a warning, when a downloaded file in use cannot be used after all: the whole downloaded set, with
     /// its version files, is then set aside, beside the folder, for the packaged content and its version files.
     bool keepUsableDownloads() const;
 
     /// What has to be fetched to have everything that `server` lists, in its order: what is neither staged nor in
-    /// use at the listed version. Staged files that are not part of that are thrown away. An empty list is refused, and
-    /// so is one with a path that leads astray.
+    /// use at the listed version. Staged files that are not part of that are thrown away, and so is a part of a
+    /// download when nothing is to be fetched. An empty list is refused, and so is one with a path that leads astray.
     std::vector<Resource> prepareFor(const ResourceList& server) const;
     /// Takes a downloaded file in. Refuses a bundle that cannot be read in full, and a file that the server has
     /// changed since it listed it.
@@ -72,7 +76,7 @@ private:
     void linkAsInstalled(const std::filesystem::path& view) const;
     ResourceList list() const { return ResourceList(read(kListFile)); }
     void save(const ResourceList& list) const;
-    void forget(const std::filesystem::path& file) const;
+    void forget(const std::vector<std::filesystem::path>& files) const;
     void discardStagedBut(const std::vector<std::filesystem::path>& kept) const;
 
     std::filesystem::path folder_;

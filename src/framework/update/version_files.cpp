@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cstdint>
 #include <fstream>
+#include <unordered_set>
+#include <utility>
 
 #include "engine/core/strings.h"
 
@@ -22,6 +24,9 @@ std::string withoutLineBreaks(std::string text) {
 }
 
 std::string withSlashes(const std::string& path) { return replaceAll(path, "\\", "/"); }
+
+/// How a file is found among the lines that lead to it.
+std::string keyOf(const fs::path& file) { return file.lexically_normal().string(); }
 
 /// FNV-1a, a piece at a time.
 class Digest {
@@ -94,26 +99,38 @@ std::string Resource::urlPath() const {
 }
 
 ResourceList::ResourceList(std::string_view text) {
-    for (const std::string& line : split(text, '\n')) {
-        const auto fields = split(line, '|');
-        if (fields.size() >= 2 && !find(fields[0]))
-            resources_.push_back({fields[0], withoutLineBreaks(fields[1]), line});
+    // Line by line, without a copy of the whole: a list may be long.
+    for (std::size_t end = 0; end != text.npos; text.remove_prefix(end + 1)) {
+        end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        const std::size_t bar = line.find('|');
+        if (bar == line.npos) continue;
+        const std::string_view version = line.substr(bar + 1);
+        add({std::string(line.substr(0, bar)), withoutLineBreaks(std::string(version.substr(0, version.find('|')))),
+             std::string(line)});
     }
 }
 
-const Resource* ResourceList::find(const std::string& path) const {
-    const auto found = std::ranges::find(resources_, path, &Resource::path);
-    return found == resources_.end() ? nullptr : &*found;
+void ResourceList::add(Resource resource) {
+    if (!byPath_.try_emplace(resource.path, resources_.size()).second) return;
+    if (const auto file = resource.file()) byFile_.try_emplace(keyOf(*file), resources_.size());
+    resources_.push_back(std::move(resource));
+}
+
+void ResourceList::reindex() {
+    byPath_.clear();
+    byFile_.clear();
+    for (Resource& resource : std::exchange(resources_, {})) add(std::move(resource));
 }
 
 bool ResourceList::has(const Resource& resource) const {
-    const Resource* listed = find(resource.path);
-    return listed && listed->version == resource.version;
+    const auto found = byPath_.find(resource.path);
+    return found != byPath_.end() && resources_[found->second].version == resource.version;
 }
 
 const Resource* ResourceList::leadingTo(const fs::path& file) const {
-    const auto found = std::ranges::find(resources_, std::optional(file), &Resource::file);
-    return found == resources_.end() ? nullptr : &*found;
+    const auto found = byFile_.find(keyOf(file));
+    return found == byFile_.end() ? nullptr : &resources_[found->second];
 }
 
 std::string ResourceList::text() const {
@@ -125,10 +142,18 @@ std::string ResourceList::text() const {
 void ResourceList::put(const Resource& resource) {
     std::erase_if(resources_, [&](const Resource& each) { return each.path == resource.path; });
     resources_.push_back(resource);
+    reindex();
 }
 
-bool ResourceList::forget(const fs::path& file) {
-    return std::erase_if(resources_, [&](const Resource& each) { return each.file() == file; }) > 0;
+bool ResourceList::forget(const std::vector<fs::path>& files) {
+    std::unordered_set<std::string> names;
+    for (const fs::path& file : files) names.insert(keyOf(file));
+    const auto forgotten = std::erase_if(resources_, [&](const Resource& each) {
+        const auto file = each.file();
+        return file && names.contains(keyOf(*file));
+    });
+    reindex();
+    return forgotten > 0;
 }
 
 }  // namespace update

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace update {
@@ -49,6 +50,7 @@ struct Resource {
     std::string urlPath() const;
 };
 
+/// Finds a line in constant time, so that reading a list, or comparing two, takes time in proportion to their lines.
 class ResourceList {
 public:
     /// Of two lines for one path, the first counts.
@@ -64,13 +66,17 @@ public:
 
     /// At the end, in place of an earlier line for the path.
     void put(const Resource& resource);
-    /// Drops every line that leads to the file; false when none did.
-    bool forget(const std::filesystem::path& file);
+    /// Drops every line that leads to one of the files, in one pass; false when none did.
+    bool forget(const std::vector<std::filesystem::path>& files);
 
 private:
-    const Resource* find(const std::string& path) const;
+    /// Takes a line in unless its path is listed already.
+    void add(Resource resource);
+    void reindex();
 
     std::vector<Resource> resources_;
+    /// Where in `resources_` the line of each path is, and the first line that leads to each file.
+    std::unordered_map<std::string, std::size_t> byPath_, byFile_;
 };
 
 }  // namespace update

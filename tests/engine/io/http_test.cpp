@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/io/files.h"
@@ -14,6 +16,7 @@ namespace fs = std::filesystem;
 
 using Fault = LoopbackServer::Fault;
 const std::string kBinary("\0\xFF one", 6);
+const std::string kDigits = "0123456789";
 
 class Web : public testing::Test, public TestEngine, public Tracked {
 protected:
@@ -39,6 +42,11 @@ protected:
         {"/silent", {.fault = Fault::NeverAnswers}},
         {"/huge", {.fault = Fault::EndlessAnnounced}},
         {"/endless", {.fault = Fault::Endless}},
+        {"/digits", {kDigits}},
+        {"/digits-whole", {.body = kDigits, .fault = Fault::IgnoresRange}},
+        {"/digits-cut", {.body = kDigits, .fault = Fault::CutShort}},
+        {"/digits-stall", {.body = kDigits, .fault = Fault::StallsHalfWay}},
+        {"/digits-trickle", {.body = kDigits, .fault = Fault::Trickles}},
     };
     LoopbackServer server{[this](const LoopbackServer::Request& request) { return pages.at(request.path); }};
 };
@@ -122,6 +130,81 @@ TEST_F(Web, ABodyForAFileGoesThereWholeOrNotAtAll) {
         EXPECT_EQ(readFile(file), kBinary) << failing;
         EXPECT_FALSE(fs::exists(file.string() + ".part")) << failing;
     }
+}
+
+TEST_F(Web, AResumedBodyEndsWholeOrNotAtAll) {
+    const fs::path file = dataFolder() / "kept";
+    const struct {
+        const char* what;
+        std::string part;
+        HttpCall call;
+        /// What a Range header asks for.
+        const char* range;
+        std::optional<std::string> whole;
+    } cases[] = {
+        {"the server sends the rest", "0123", {server.url("/digits")}, "bytes=3-", kDigits},
+        {"the server sends the whole body", "0123", {server.url("/digits-whole")}, "bytes=3-", kDigits},
+        {"the part is all of the body", kDigits, {server.url("/digits")}, "bytes=9-", kDigits},
+        {"a part of one byte", "0", {server.url("/digits")}, "bytes=0-", kDigits},
+        {"no part", "", {server.url("/digits")}, "", kDigits},
+        {"the part is longer than the body", kDigits + "0", {server.url("/digits")}, "bytes=10-", std::nullopt},
+        {"the file has gone", "0123", {server.url("/missing")}, "bytes=3-", std::nullopt},
+        {"the rest is over the cap", "0123", {server.url("/endless")}, "bytes=3-", std::nullopt},
+        {"the whole is over the cap",
+         "0123",
+         {.url = server.url("/digits-whole"), .sizeLimit = 9},
+         "bytes=3-",
+         std::nullopt},
+        {"the part is as large as the cap", "0123", {.url = server.url("/digits"), .sizeLimit = 4}, "", std::nullopt},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(file);
+        if (!c.part.empty()) writeFile(partOf(file), c.part);
+        c.call.saveTo = file;
+        c.call.resume = true;
+        const HttpRequest request = fetch(c.call);
+        EXPECT_EQ(server.received().back().range, c.range);
+        EXPECT_EQ(request.ok(), c.whole.has_value()) << request.error();
+        EXPECT_EQ(readFile(file), c.whole);
+        EXPECT_FALSE(fs::exists(partOf(file))) << "nothing of a body that ended is kept in part";
+    }
+}
+
+TEST_F(Web, WhatArrivesOfABodyIsKeptInPartUnlessTheServerOrTheCapRefusesIt) {
+    const fs::path file = dataFolder() / "kept";
+    const struct {
+        const char* what;
+        HttpCall call;
+        /// How much of the digits the part holds; nothing when there is none.
+        std::optional<size_t> kept;
+    } cases[] = {
+        {"a connection cut short", {server.url("/digits-cut")}, kDigits.size() / 2},
+        {"a stall", {.url = server.url("/digits-stall"), .stallTimeout = 1}, kDigits.size() / 2},
+        {"the time running out", {.url = server.url("/digits-trickle"), .timeout = 1.2}, 2},
+        {"an error status", {server.url("/missing")}, std::nullopt},
+        {"a body over its cap", {server.url("/endless")}, std::nullopt},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(partOf(file));
+        c.call.saveTo = file;
+        c.call.resume = true;
+        EXPECT_FALSE(fetch(c.call).ok());
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_EQ(readFile(partOf(file)), c.kept ? std::optional(kDigits.substr(0, *c.kept)) : std::nullopt);
+    }
+
+    fs::remove(partOf(file));
+    std::optional<HttpRequest> dropped(HttpCall{.url = server.url("/digits-stall"), .saveTo = file, .resume = true});
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!fs::exists(partOf(file)) && std::chrono::steady_clock::now() < patience) frame();
+    dropped.reset();
+    frame();
+    EXPECT_EQ(readFile(partOf(file)), kDigits.substr(0, kDigits.size() / 2)) << "a request that is dropped";
+
+    EXPECT_FALSE(fetch({.url = server.url("/digits-stall"), .stallTimeout = 1, .saveTo = file}).ok());
+    EXPECT_FALSE(fs::exists(partOf(file))) << "a request that does not resume";
 }
 
 TEST_F(Web, AServerThatNobodyVouchesForIsToldNothing) {
