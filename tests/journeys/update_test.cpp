@@ -100,12 +100,16 @@ Bundle::Files shippedFiles(const std::string& bundle) {
 }
 
 /// The shipped content with some of its bundles replaced, published on a server of its own as the packing tool
-/// publishes a release.
+/// publishes a release. The server sends the new bundles with the fault given.
 class Publication {
 public:
-    explicit Publication(const std::map<std::string, Bundle::Files>& bundles) {
+    explicit Publication(const std::map<std::string, Bundle::Files>& bundles, Fault sending = Fault::None)
+        : sending_(sending) {
         fs::copy(shippedContent(), packed_, fs::copy_options::recursive);
-        for (const auto& [bundle, files] : bundles) writeFile(packed_ / "Android" / bundle, Bundle::archive(files));
+        for (const auto& [bundle, files] : bundles) {
+            writeFile(packed_ / "Android" / bundle, Bundle::archive(files));
+            replaced_.push_back("/" + bundle);
+        }
         pack::writeVersionFiles(packed_);
         pack::writeServerTree(packed_, tree_);
     }
@@ -113,10 +117,18 @@ public:
     const LoopbackServer& server() const { return server_; }
 
 private:
+    Reply replyTo(const LoopbackServer::Request& request) const {
+        const bool replaced =
+            std::ranges::any_of(replaced_, [&](const auto& end) { return request.path.ends_with(end); });
+        return {.body = readFile(tree_.string() + request.path).value_or(""),
+                .fault = replaced ? sending_ : Fault::None};
+    }
+
+    Fault sending_;
+    std::vector<std::string> replaced_;
     TemporaryFolder work_;
     fs::path packed_ = work_.path() / "content", tree_ = work_.path() / "server";
-    LoopbackServer server_{
-        [this](const auto& request) { return Reply{readFile(tree_.string() + request.path).value_or("")}; }};
+    LoopbackServer server_{std::bind_front(&Publication::replyTo, this)};
 };
 
 /// Each test begins with release 111 installed.
@@ -341,24 +353,12 @@ TEST_F(Updating, ATricklingServerHoldsTheStartNoLongerThanTheUpdatesTotal) {
 TEST_F(Journey, OnASlowLineALargeBundleArrivesOverAFewStarts) {
     constexpr int kMostStarts = 3;
     constexpr const char* kBundle = "icon_res.bundle";
-    const TemporaryFolder work;
-    const fs::path packed = work.path() / "content", tree = work.path() / "server";
-    fs::copy(shippedContent(), packed, fs::copy_options::recursive);
-    Bundle::Files icons;
-    const Bundle shipped(shippedContent() / "Android" / kBundle);
-    for (const std::string& name : shipped.names()) icons[name] = shipped.read(name);
+    Bundle::Files icons = shippedFiles(kBundle);
     icons["new.txt"] = "a new icon";
     const std::string bundle = Bundle::archive(icons);
     ASSERT_GT(bundle.size(), LoopbackServer::kThrottledBytesPerSecond * kTotal.count()) << "longer than a start";
-    writeFile(packed / "Android" / kBundle, bundle);
-    pack::writeVersionFiles(packed);
-    pack::writeServerTree(packed, tree);
-
-    const LoopbackServer server([&](const auto& request) {
-        const bool slow = request.path.ends_with(kBundle);
-        return Reply{.body = readFile(tree.string() + request.path).value_or(""),
-                     .fault = slow ? Fault::Throttled : Fault::None};
-    });
+    const Publication publication({{kBundle, icons}}, Fault::Throttled);
+    const LoopbackServer& server = publication.server();
     const auto arrived = [&] {
         return update::digestOfFile(dataFolder() / "Android" / kBundle) == update::digestOf(bundle);
     };
