@@ -72,6 +72,19 @@ std::string smallPicture() {
     return encodePng(bitmap);
 }
 
+/// 433 bytes: a JPEG's start of a frame of 257 by 257 pixels, then an SVG of 12000 by 12000. Nothing in it is a zero
+/// byte, which would end the image library's search for an SVG's tag.
+std::string svgBehindAJpegHeader() {
+    constexpr size_t kFileSize = 433;
+    // The start of the picture, then the frame: its length, precision, height, width and one component.
+    std::string bytes = "\xFF\xD8\xFF\xC0\x01\x01\x08\x01\x01\x01\x01\x01\x01\x11\x01";
+    bytes += R"(<svg xmlns="http://www.w3.org/2000/svg" width="12000" height="12000">)"
+             R"(<rect width="12000" height="12000" fill="#3a7"/>)";
+    const std::string end = "</svg>\n";
+    bytes += std::string(kFileSize - bytes.size() - end.size(), ' ') + end;
+    return bytes;
+}
+
 /// A resource server that publishes the shipped content, and a promotion server with five small icons.
 class Servers {
 public:
@@ -103,10 +116,11 @@ private:
 };
 
 /// A start of a player who has played before, up to the home screen and into the classic menus, where the icons are
-/// shown; its whole run and its log.
+/// shown; its whole run, its log and the number of pictures cached.
 struct Start {
     Ending ending;
     std::string log;
+    long picturesCached;
 };
 
 Start startAgainst(const Servers& servers) {
@@ -116,7 +130,9 @@ Start startAgainst(const Servers& servers) {
                 fmt::format(R"({{"resourceServer": "{0}", "promoService": "{0}"}})", servers.server.url()));
     const Ending ending = shell.run("playtest --data data --config config.json --now 0",
                                     "wait 4\ntap LoginUI/classicBtn\nwait 3\nstate\n");
-    return {ending, readFile(shell / "data/cuebright.log").value_or("")};
+    const fs::path cache = shell / "data/ImageCache";
+    return {ending, readFile(shell / "data/cuebright.log").value_or(""),
+            fs::exists(cache) ? long(std::distance(fs::directory_iterator(cache), fs::directory_iterator())) : 0};
 }
 
 struct Flood {
@@ -124,6 +140,8 @@ struct Flood {
     void (*spoil)(Servers&);
     /// A part of the warning.
     const char* warning;
+    /// Of the five icons.
+    int picturesCached;
 };
 
 void PrintTo(const Flood& flood, std::ostream* out) { *out << flood.name; }
@@ -134,33 +152,38 @@ const Flood kFloods[] = {
          s.announceNewContent("csv.bundle");
          s.replies[std::string(kContent) + "csv.bundle"].fault = Fault::EndlessAnnounced;
      },
-     "csv.bundle"},
+     "csv.bundle", kIcons},
     {"BundleWithoutEnd",
      [](Servers& s) {
          s.announceNewContent("csv.bundle");
          s.replies[std::string(kContent) + "csv.bundle"].fault = Fault::Endless;
      },
-     "csv.bundle"},
+     "csv.bundle", kIcons},
     {"ListWithoutEnd",
      [](Servers& s) {
          s.replies[std::string(kContent) + "VersionNo/version.txt"] = {"999\r\n"};
          s.replies[std::string(kContent) + "VersionNo/resList.txt"].fault = Fault::Endless;
      },
-     "resList.txt"},
+     "resList.txt", kIcons},
     {"PushConfigurationAnnouncedAt8GB", [](Servers& s) { s.replies["/sdk/push.xml"].fault = Fault::EndlessAnnounced; },
-     "push.xml"},
-    {"IconListWithoutEnd", [](Servers& s) { s.replies["/sdk/icons.txt"].fault = Fault::Endless; }, "icons.txt"},
+     "push.xml", kIcons},
+    {"IconListWithoutEnd", [](Servers& s) { s.replies["/sdk/icons.txt"].fault = Fault::Endless; }, "icons.txt", 0},
     {"IconsAnnouncedAt8GB",
      [](Servers& s) {
          for (int i = 0; i < kIcons; ++i) s.replies[fmt::format("/icon{}.png", i)].fault = Fault::EndlessAnnounced;
      },
-     "icon0.png"},
+     "icon0.png", 0},
     {"IconsOf20000By20000Pixels",
      [](Servers& s) {
          static const std::string huge = hugeGreyPng(20'000);
          for (int i = 0; i < kIcons; ++i) s.replies[fmt::format("/icon{}.png", i)] = {huge};
      },
-     "20000x20000"},
+     "20000x20000", 0},
+    {"IconsOfAnSvgBehindAJpegHeader",
+     [](Servers& s) {
+         for (int i = 0; i < kIcons; ++i) s.replies[fmt::format("/icon{}.png", i)] = {svgBehindAJpegHeader()};
+     },
+     "icon0.png is not a picture", 0},
 };
 
 class Flooded : public testing::TestWithParam<Flood> {};
@@ -175,6 +198,7 @@ TEST_P(Flooded, RefusesWithAWarningAndNeedsNoMoreMemoryThanAnOrdinaryStart) {
     EXPECT_EQ(flooded.ending.status, 0) << flooded.ending.err;
     EXPECT_THAT(flooded.ending.out, HasSubstr(R"("curScreen":"MainMenu")")) << "the classic menus are open";
     EXPECT_THAT(flooded.log, testing::ContainsRegex(std::string("warning: [^\n]*") + GetParam().warning));
+    EXPECT_EQ(flooded.picturesCached, GetParam().picturesCached);
     EXPECT_LE(flooded.ending.peakMemory, ordinary.ending.peakMemory + kMostExtra)
         << "an ordinary start's peak is " << ordinary.ending.peakMemory / kMegabyte << " MB";
 }
@@ -198,6 +222,28 @@ TEST(Pictures, TheirSizeIsReadFromTheHeaderAlone) {
     };
     for (const auto& c : cases) EXPECT_EQ(pictureSize(c.bytes), c.size) << c.what;
     EXPECT_LT(huge.size(), 1 << 20) << "small enough to pass any cap on downloads";
+}
+
+TEST(Pictures, AreDecodedOnlyAsTheFormatThatTheirHeaderIs) {
+    constexpr std::string_view kGif(
+        "GIF89a\x01\x00\x01\x00\x80\x00\x00\xFF\xFF\xFF\x00\x00\x00,\x00\x00\x00\x00"
+        "\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
+        35);
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::optional<PixelSize> size;
+    } cases[] = {
+        {"a PNG", smallPicture(), PixelSize(16, 16)},
+        {"a JPEG", encodeJpeg(Bitmap({5, 7}), 90), PixelSize(5, 7)},
+        {"an SVG behind a JPEG header", svgBehindAJpegHeader(), std::nullopt},
+        {"an SVG", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)", std::nullopt},
+        {"a GIF", std::string(kGif), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto bitmap = decodeImage(c.bytes);
+        EXPECT_EQ(bitmap ? std::optional(bitmap->size) : std::nullopt, c.size) << c.what;
+    }
 }
 
 }  // namespace

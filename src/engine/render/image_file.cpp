@@ -16,12 +16,34 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr int kOpaque = 255;
 
+enum class Format { Png, Jpeg };
+
+/// Which of the two formats the bytes are, by their signature. Reading the size and decoding both go by this one rule,
+/// so that no bytes are decoded as another format than the one whose header was read.
+std::optional<Format> formatOf(std::string_view bytes) {
+    constexpr std::string_view kPng = "\x89PNG\r\n\x1a\n", kJpeg = "\xFF\xD8";
+    if (bytes.starts_with(kPng)) return Format::Png;
+    if (bytes.starts_with(kJpeg)) return Format::Jpeg;
+    return std::nullopt;
+}
+
+/// The loader of that format alone: the library's general one would go on to try every other format that it knows on
+/// bytes that are not a sound PNG or JPEG, SVG among them, at whatever size they claim.
+Surface load(std::string_view bytes, Format format) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(SDL_RWFromConstMem(bytes.data(), int(bytes.size())),
+                                                                    SDL_RWclose);
+    if (!source) return {nullptr, SDL_FreeSurface};
+    return {format == Format::Png ? IMG_LoadPNG_RW(source.get()) : IMG_LoadJPG_RW(source.get()), SDL_FreeSurface};
+}
+
 }  // namespace
 
 std::optional<Bitmap> decodeImage(std::string_view bytes) {
     // Once, before pictures are decoded side by side.
     [[maybe_unused]] static const int kLoaders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    Surface image(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_TRUE), SDL_FreeSurface);
+    const std::optional<Format> format = formatOf(bytes);
+    if (!format) return std::nullopt;
+    Surface image = load(bytes, *format);
     if (image && image->format->format != SDL_PIXELFORMAT_RGBA32)
         image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!image) return std::nullopt;
@@ -75,12 +97,12 @@ std::optional<PixelSize> jpegSize(std::string_view bytes) {
 }  // namespace
 
 std::optional<PixelSize> pictureSize(std::string_view bytes) {
-    constexpr std::string_view kPng = "\x89PNG\r\n\x1a\n", kJpeg = "\xFF\xD8";
     // The first chunk is the header: its length and name, then the width and the height.
     constexpr size_t kPngWidth = 16, kPngHeaderEnd = 24;
-    if (bytes.starts_with(kPng) && bytes.size() >= kPngHeaderEnd && bytes.substr(12, 4) == "IHDR")
+    const std::optional<Format> format = formatOf(bytes);
+    if (format == Format::Png && bytes.size() >= kPngHeaderEnd && bytes.substr(12, 4) == "IHDR")
         return PixelSize(bigEndian(bytes, kPngWidth, 4), bigEndian(bytes, kPngWidth + 4, 4));
-    if (bytes.starts_with(kJpeg)) return jpegSize(bytes);
+    if (format == Format::Jpeg) return jpegSize(bytes);
     return std::nullopt;
 }
 
