@@ -3,12 +3,15 @@
 #include <gmock/gmock.h>
 #include <zlib.h>
 
+#include <fstream>
+#include <functional>
 #include <map>
 
 #include "engine/core/strings.h"
 #include "engine/io/files.h"
 #include "engine/render/image_file.h"
 #include "framework/update/version_files.h"
+#include "native/promo/promo_files.h"
 #include "pack/publish.h"
 #include "support/loopback_server.h"
 #include "support/players.h"
@@ -72,6 +75,17 @@ std::string smallPicture() {
     return encodePng(bitmap);
 }
 
+/// An opaque PNG of noise, which no compression makes smaller.
+std::string noisyPicture(int side) {
+    Bitmap bitmap({side, side});
+    std::uint32_t state = 1;
+    for (size_t i = 0; i < bitmap.pixels.size(); ++i) {
+        state = state * 1103515245u + 12345u;
+        bitmap.pixels[i] = i % 4 == 3 ? std::uint8_t{255} : std::uint8_t(state >> 24);
+    }
+    return encodePng(bitmap);
+}
+
 /// 433 bytes: a JPEG's start of a frame of 257 by 257 pixels, then an SVG of 12000 by 12000. Nothing in it is a zero
 /// byte, which would end the image library's search for an SVG's tag.
 std::string svgBehindAJpegHeader() {
@@ -97,6 +111,20 @@ public:
         replies["/sdk/push.xml"] = {"<root><adlist/></root>"};
     }
 
+    /// Serves the bytes from a file in place of a reply, so that the test holds no copy of them while the game runs: a
+    /// program's peak takes in what the test held as it started it.
+    void publish(const std::string& path, const std::string& bytes) {
+        replies.erase(path);
+        writeFile(tree_.path().string() + path, bytes);
+    }
+
+    /// A push item that shows the server's picture `name`.
+    void offerPush(const std::string& name) {
+        replies["/sdk/push.xml"] = {
+            fmt::format(R"(<root><adlist><item icon="{}" linkUrl="https://example.com/" open="url"/></adlist></root>)",
+                        server.url(name))};
+    }
+
     /// What the server says once the content's list has changed; the bundle that it names is the server's to send.
     void announceNewContent(const std::string& bundle) {
         const std::string list = bundle + "|" + update::digestOf("another " + bundle) + "\n";
@@ -116,23 +144,37 @@ private:
 };
 
 /// A start of a player who has played before, up to the home screen and into the classic menus, where the icons are
-/// shown; its whole run, its log and the number of pictures cached.
+/// shown; its whole run, which ends by listing the widgets shown, its log and the number of pictures cached.
 struct Start {
     Ending ending;
     std::string log;
     long picturesCached;
 };
 
-Start startAgainst(const Servers& servers) {
+/// `prepare` is given the data folder once the player has been there before.
+Start startAgainst(const Servers& servers, const std::function<void(const fs::path&)>& prepare = {}) {
     Shell shell;
     playtest::Driver(atHome({.dataFolder = shell / "data", .now = 0})).wait(2);
+    if (prepare) prepare(shell / "data");
     shell.write("config.json",
                 fmt::format(R"({{"resourceServer": "{0}", "promoService": "{0}"}})", servers.server.url()));
     const Ending ending = shell.run("playtest --data data --config config.json --now 0",
-                                    "wait 4\ntap LoginUI/classicBtn\nwait 3\nstate\n");
+                                    "wait 4\ntap LoginUI/classicBtn\nwait 3\nstate\nwidgets\n");
     const fs::path cache = shell / "data/ImageCache";
     return {ending, readFile(shell / "data/cuebright.log").value_or(""),
             fs::exists(cache) ? long(std::distance(fs::directory_iterator(cache), fs::directory_iterator())) : 0};
+}
+
+bool shown(const Start& start, const std::string& path) {
+    return start.ending.out.find(fmt::format(R"("path":"{}")", path)) != std::string::npos;
+}
+
+/// The four icons of the classic menu's bottom row.
+void expectTheBottomRowShown(const Start& start) {
+    for (int button = 1; button <= 4; ++button) {
+        const std::string icon = fmt::format("Canvas/AllParent/IconBar/bottomIcons/Icon0{}/loader", button);
+        EXPECT_TRUE(shown(start, icon)) << icon;
+    }
 }
 
 struct Flood {
@@ -179,6 +221,11 @@ const Flood kFloods[] = {
          for (int i = 0; i < kIcons; ++i) s.replies[fmt::format("/icon{}.png", i)] = {huge};
      },
      "20000x20000", 0},
+    {"IconsOf100MBInChunks",
+     [](Servers& s) {
+         for (int i = 0; i < kIcons; ++i) s.replies[fmt::format("/icon{}.png", i)].fault = Fault::LongChunked;
+     },
+     "icon0.png: the answer is larger than", 0},
     {"IconsOfAnSvgBehindAJpegHeader",
      [](Servers& s) {
          for (int i = 0; i < kIcons; ++i) s.replies[fmt::format("/icon{}.png", i)] = {svgBehindAJpegHeader()};
@@ -204,6 +251,46 @@ TEST_P(Flooded, RefusesWithAWarningAndNeedsNoMoreMemoryThanAnOrdinaryStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, Flooded, testing::ValuesIn(kFloods));
+
+TEST(Pictures, FiveIconsAndAPushPictureAtTheirCapsShowWithinTheMemoryOfAnOrdinaryStart) {
+    const Start ordinary = startAgainst(Servers());
+    ASSERT_EQ(ordinary.ending.status, 0) << ordinary.ending.err;
+
+    Servers servers;
+    {
+        const std::string largest = noisyPicture(promo::kLargestPictureSide);
+        for (int i = 0; i < kIcons; ++i) servers.publish(fmt::format("/icon{}.png", i), largest);
+        servers.publish("/push.png", largest);
+    }
+    servers.offerPush("/push.png");
+    const Start start = startAgainst(servers);
+    EXPECT_EQ(start.ending.status, 0) << start.ending.err;
+    expectTheBottomRowShown(start);
+    EXPECT_TRUE(shown(start, "Canvas/AllParent/PushItem/bind/image"));
+    EXPECT_LE(start.ending.peakMemory, ordinary.ending.peakMemory + kMostExtra)
+        << "an ordinary start's peak is " << ordinary.ending.peakMemory / kMegabyte << " MB, and this one's "
+        << start.ending.peakMemory / kMegabyte << " MB";
+}
+
+TEST(Pictures, ACacheFileLargerThanAnyPictureIsNotReadButFetchedAgain) {
+    const Start ordinary = startAgainst(Servers());
+    ASSERT_EQ(ordinary.ending.status, 0) << ordinary.ending.err;
+
+    const Servers servers;
+    const Start start = startAgainst(servers, [&](const fs::path& data) {
+        // Written a piece at a time, so that the test holds none of it as the game starts.
+        constexpr int kMegabytes = 100;
+        fs::create_directories(data / "ImageCache");
+        std::ofstream file(data / "ImageCache" / promo::cacheName(servers.server.url("/icon0.png")), std::ios::binary);
+        const std::string piece = smallPicture() + std::string(kMegabyte, '\0');
+        for (int i = 0; i < kMegabytes; ++i) file.write(piece.data(), std::streamsize(kMegabyte));
+    });
+    EXPECT_EQ(start.ending.status, 0) << start.ending.err;
+    expectTheBottomRowShown(start);
+    EXPECT_EQ(start.picturesCached, kIcons);
+    EXPECT_LE(start.ending.peakMemory, ordinary.ending.peakMemory + kMostExtra)
+        << "an ordinary start's peak is " << ordinary.ending.peakMemory / kMegabyte << " MB";
+}
 
 TEST(Pictures, TheirSizeIsReadFromTheHeaderAlone) {
     Bitmap bitmap({3, 2});
@@ -243,6 +330,31 @@ TEST(Pictures, AreDecodedOnlyAsTheFormatThatTheirHeaderIs) {
     for (const auto& c : cases) {
         const auto bitmap = decodeImage(c.bytes);
         EXPECT_EQ(bitmap ? std::optional(bitmap->size) : std::nullopt, c.size) << c.what;
+    }
+}
+
+TEST(Pictures, ScaledDownAsTheyAreDecodedTheyAverageEachBoxByItsOpacity) {
+    // Opaque red over half transparent blue, then clear.
+    Bitmap bitmap({4, 2});
+    const std::uint8_t red[] = {255, 0, 0, 255}, blue[] = {0, 0, 128, 128};
+    for (int x = 0; x < 2; ++x) std::copy_n(red, 4, bitmap.at(x, 0)), std::copy_n(blue, 4, bitmap.at(x, 1));
+    const std::string png = encodePng(bitmap);
+    const struct {
+        const char* what;
+        PixelSize within;
+        PixelSize size;
+        std::vector<std::uint8_t> pixels;
+    } cases[] = {
+        {"half as large", {2, 2}, {2, 1}, {128, 0, 64, 192, 0, 0, 0, 0}},
+        {"a pixel", {1, 1}, {1, 1}, {64, 0, 32, 96}},
+        {"held to its narrower side", {100, 1}, {2, 1}, {128, 0, 64, 192, 0, 0, 0, 0}},
+        {"never larger than it is", {8, 8}, {4, 2}, bitmap.pixels},
+    };
+    for (const auto& c : cases) {
+        const auto scaled = decodeImage(png, c.within);
+        ASSERT_TRUE(scaled) << c.what;
+        EXPECT_EQ(scaled->size, c.size) << c.what;
+        EXPECT_EQ(scaled->pixels, c.pixels) << c.what;
     }
 }
 

@@ -31,10 +31,10 @@ const std::string kWallTiles[] = {"promoList/list/0", "promoList/list/1", "promo
                                   "promoList/list/3", "promoIcon1",       "promoIcon2"};
 constexpr std::uint32_t kColours[] = {0xE92F2B, 0x1D63E0, 0x0B7F3E, 0xFFC414, 0x7B38C9, 0xFF7C14, 0x35BDF7};
 
-std::string pictureOf(std::uint32_t colour) {
-    Bitmap bitmap({16, 16});
-    for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 16; ++x) {
+std::string pictureOf(std::uint32_t colour, PixelSize size) {
+    Bitmap bitmap(size);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
             std::uint8_t* pixel = bitmap.at(x, y);
             pixel[0] = std::uint8_t(colour >> 16), pixel[1] = std::uint8_t(colour >> 8),
             pixel[2] = std::uint8_t(colour);
@@ -42,6 +42,16 @@ std::string pictureOf(std::uint32_t colour) {
         }
     }
     return encodePng(bitmap);
+}
+
+std::string pictureOf(std::uint32_t colour) { return pictureOf(colour, {16, 16}); }
+
+/// Every file in a folder, by name, with its size.
+std::map<std::string, std::uintmax_t> filesIn(const fs::path& folder) {
+    std::map<std::string, std::uintmax_t> files;
+    if (!fs::exists(folder)) return files;
+    for (const auto& file : fs::directory_iterator(folder)) files[file.path().filename()] = file.file_size();
+    return files;
 }
 
 /// The colour in the middle of what an image shows; nothing when it shows nothing.
@@ -197,6 +207,51 @@ TEST_F(Promotion, APictureIsFetchedOnceAndThenComesFromItsFile) {
     }
     EXPECT_EQ(fetched("/sdk/icons.txt"), 2);
     for (const char* picture : {"/icon0.png", "/icon3.png", "/icon6.png"}) EXPECT_EQ(fetched(picture), 1) << picture;
+}
+
+TEST_F(Promotion, OneAddressOnSeveralTilesAtOnceShowsOnEachAndIsCachedOnce) {
+    offerIcons({"icon0.png", "icon0.png", "icon0.png"});
+    start();
+    for (const std::string& tile : {kWallTiles[0], kWallTiles[1], kWallTiles[2]})
+        EXPECT_EQ(colourShown("Sprite/0/" + tile + "/loader"), kColours[0]) << tile;
+    EXPECT_EQ(fetched("/icon0.png"), 3) << "the three were asked for together";
+    EXPECT_EQ(filesIn(dataFolder() / "ImageCache").size(), 1);
+}
+
+TEST_F(Promotion, APictureIsKeptNoLargerThanItIsDrawnAndInProportion) {
+    replies["/big.png"] = {pictureOf(kColours[0], {2048, 2048})};
+    replies["/wide.png"] = {pictureOf(kColours[1], {1600, 900})};
+    replies["/promo.png"] = {pictureOf(kColours[6], {2048, 1152})};
+    replies["/gmg/kzng-promo.php"] = {server.url("/promo.png") + ",x,https://example.com/a"};
+    offerIcons({"big.png", "big.png", "big.png", "big.png"});
+    offerPush({"wide.png"});
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run ? "from the cache" : "downloaded");
+        start(1);
+        openClassic();
+        const struct {
+            std::string image;
+            std::uint32_t colour;
+            Vec2 proportion;
+        } cases[] = {
+            {kBar + "bottomIcons/Icon01/loader", kColours[0], {1, 1}},
+            {kSlot + "/image", kColours[1], {16, 9}},
+            {kPromo + "/ImagePlace/Image", kColours[6], {16, 9}},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.image);
+            EXPECT_EQ(colourShown(c.image), c.colour);
+            const auto& image = ui::Stage::get().root().at<ui::Image>(c.image);
+            const PixelSize kept = image.picture()->texture->bitmap().size;
+            const Vec2 room = image.size();
+            EXPECT_TRUE(kept.x <= std::ceil(room.x) && kept.y <= std::ceil(room.y)) << kept.x << "x" << kept.y;
+            EXPECT_TRUE(kept.x >= std::floor(room.x) || kept.y >= std::floor(room.y)) << "as large as fits";
+            EXPECT_NEAR(float(kept.x) / float(kept.y), c.proportion.x / c.proportion.y, 0.01f);
+        }
+        player->tap(kPromo + "/CloseBtn");
+    }
+    EXPECT_EQ(fetched("/big.png"), 4);
+    EXPECT_EQ(fetched("/wide.png"), 1);
 }
 
 TEST_F(Promotion, WhatIsNoPictureIsNeitherShownNorCachedNorFetchedOffTheWeb) {

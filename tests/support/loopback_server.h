@@ -31,8 +31,11 @@ public:
         Endless,
         /// Sends the body a byte every half second.
         Trickles,
+        /// Sends kLongChunkedBody bytes in chunks, without saying how many.
+        LongChunked,
     };
     static constexpr long long kEndlessBodyStopsAfter = 1LL << 28;
+    static constexpr long long kLongChunkedBody = 100LL << 20;
     static constexpr int kTrickleStopsAfter = 120;
 
     struct Reply {

@@ -9,9 +9,10 @@
 
 namespace engine {
 
-/// From PNG or JPEG, decoded only as the format that the bytes begin as; nothing when they are neither. Several may be
-/// decoded at once, on different threads.
-std::optional<Bitmap> decodeImage(std::string_view bytes);
+/// From PNG or JPEG, decoded only as the format that the bytes begin as; nothing when they are neither. A picture
+/// larger than `within` is scaled down to fit it, in proportion, as it is decoded, so that no more than the image
+/// library's own copy of it is ever held at full size. Several may be decoded at once, on different threads.
+std::optional<Bitmap> decodeImage(std::string_view bytes, std::optional<PixelSize> within = std::nullopt);
 /// The size that a PNG's or JPEG's header gives, read without decoding the picture; nothing when the bytes are
 /// neither or the header is cut short. It is the size of what `decodeImage` decodes, since both tell the formats apart
 /// by the same rule.

@@ -1,5 +1,7 @@
 #include "native/promo/promo_files.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "engine/core/device.h"
@@ -10,11 +12,18 @@
 
 namespace promo {
 using namespace engine;
+namespace fs = std::filesystem;
 namespace {
 
-/// Every GPU that the game runs on takes textures of this size, and a promoted picture is never shown larger than the
-/// screen. A 4096 by 4096 picture decodes to 64 MB.
-constexpr int kLargestPictureSide = 4096;
+/// The downloads of a run.
+struct Downloads : Service<Downloads> {
+    int made = 0;
+};
+
+fs::path newDownloadFile(Media media) {
+    const fs::path folder = media == Media::Picture ? imageCacheFolder() : videoCacheFolder();
+    return folder / fmt::format("{}.download", ++Downloads::get().made);
+}
 
 }  // namespace
 
@@ -28,18 +37,38 @@ bool isFetchable(std::string_view url) {
            std::ranges::none_of(url, [](unsigned char each) { return each <= ' '; });
 }
 
-std::unique_ptr<HttpRequest> download(const std::string& url) {
-    constexpr double kDownloadSeconds = 30;
-    if (isFetchable(url))
-        return std::make_unique<HttpRequest>(
-            HttpCall{.url = url, .timeout = kDownloadSeconds, .sizeLimit = kLargestPromotedFile});
-    logWarning("download error  =>   {}", url);
-    return nullptr;
+Download::Download(const std::string& url, Media media, std::optional<double> timeout)
+    : url_(url),
+      file_(newDownloadFile(media)),
+      request_({.url = url,
+                .timeout = timeout,
+                .sizeLimit = media == Media::Picture ? kLargestPromotedPicture : kLargestPromotedVideo,
+                .saveTo = file_}) {}
+
+Download::~Download() {
+    std::error_code ignored;
+    fs::remove(file_, ignored);
 }
 
-bool arrived(const HttpRequest& request, std::string_view url) {
-    if (!request.ok()) logWarning("download error  =>   {}", url);
-    return request.ok();
+bool Download::arrived() const {
+    if (!request_.ok()) logWarning("download error  =>   {}", url_);
+    return request_.ok();
+}
+
+bool Download::keepAs(const fs::path& place) {
+    std::error_code failure;
+    fs::rename(file_, place, failure);
+    if (failure) {
+        logWarning("{}: cannot write the file ({})", place.string(), failure.message());
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<Download> download(const std::string& url, Media media, std::optional<double> timeout) {
+    if (isFetchable(url)) return std::make_unique<Download>(url, media, timeout);
+    logWarning("download error  =>   {}", url);
+    return nullptr;
 }
 
 /// FNV-1a.
@@ -50,21 +79,18 @@ std::string cacheName(std::string_view url) {
     return std::to_string(hash);
 }
 
-std::filesystem::path imageCacheFolder() { return Device::get().dataFolder / "ImageCache"; }
+fs::path imageCacheFolder() { return Device::get().dataFolder / "ImageCache"; }
 
-std::filesystem::path videoCacheFolder() { return Device::get().dataFolder / "VideoCache"; }
+fs::path videoCacheFolder() { return Device::get().dataFolder / "VideoCache"; }
 
-bool saveCacheFile(const std::filesystem::path& file, std::string_view bytes) {
-    try {
-        writeFile(file, bytes);
-        return true;
-    } catch (const std::filesystem::filesystem_error& failure) {
-        logWarning("{}: cannot write the file ({})", file.string(), failure.code().message());
-        return false;
-    }
+std::optional<std::string> readCacheFile(const fs::path& file) {
+    // Whatever else lies there is not held whole.
+    std::error_code failure;
+    if (fs::file_size(file, failure) > kLargestPromotedPicture || failure) return std::nullopt;
+    return readFile(file);
 }
 
-std::shared_ptr<const Picture> pictureOf(std::string_view bytes) {
+std::shared_ptr<const Picture> pictureOf(std::string_view bytes, Vec2 room) {
     // What the header claims is checked before anything is decoded: a small file can claim a huge picture.
     const std::optional<PixelSize> claimed = pictureSize(bytes);
     if (!claimed) return nullptr;
@@ -73,10 +99,14 @@ std::shared_ptr<const Picture> pictureOf(std::string_view bytes) {
                    kLargestPictureSide);
         return nullptr;
     }
-    auto bitmap = decodeImage(bytes);
+    auto bitmap = decodeImage(bytes, glm::max(PixelSize(glm::ceil(room)), PixelSize(1)));
     if (!bitmap || bitmap->size.x <= 0 || bitmap->size.y <= 0) return nullptr;
     const Vec2 size(bitmap->size.x, bitmap->size.y);
     return std::make_shared<Picture>(std::make_shared<Texture>(*std::move(bitmap)), size);
+}
+
+std::shared_ptr<const Picture> pictureOf(const Download& download, Vec2 room) {
+    return pictureOf(readFile(download.file()).value_or(""), room);
 }
 
 }  // namespace promo
