@@ -182,7 +182,7 @@ struct Flood {
     void (*spoil)(Servers&);
     /// A part of the warning.
     const char* warning;
-    /// Of the five icons.
+    /// How many of the five icons are cached.
     int picturesCached;
 };
 

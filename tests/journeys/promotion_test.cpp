@@ -11,6 +11,7 @@
 #include "journeys/table_journey.h"
 #include "match/legacy/menu_canvas.h"
 #include "match/table.h"
+#include "native/promo/promo_files.h"
 #include "playtest/table_play.h"
 #include "support/loopback_server.h"
 #include "support/test_engine.h"
@@ -45,6 +46,14 @@ std::string pictureOf(std::uint32_t colour, PixelSize size) {
 }
 
 std::string pictureOf(std::uint32_t colour) { return pictureOf(colour, {16, 16}); }
+
+/// The test's video, made as large as `size` by a box that players pass over.
+std::string paddedVideo(size_t size) {
+    std::string video = readFile(testVideo()).value();
+    const size_t padding = size - video.size();
+    for (const int shift : {24, 16, 8, 0}) video += char(padding >> shift);
+    return video + "free" + std::string(padding - 8, '\0');
+}
 
 /// Every file in a folder, by name, with its size.
 std::map<std::string, std::uintmax_t> filesIn(const fs::path& folder) {
@@ -368,6 +377,50 @@ TEST_F(Promotion, AVideoThatCannotBeDecodedShowsNothingAndIsNotKept) {
     }
     EXPECT_EQ(fetched("/broken.mp4"), 2);
     EXPECT_TRUE(fs::is_empty(dataFolder() / "VideoCache"));
+}
+
+TEST_F(Promotion, TheCachesKeepWithinTheirBoundTheLatestUsedAndWhatIsPromotedNow) {
+    constexpr size_t kVideoSize = size_t{30} << 20;
+    const std::string video = paddedVideo(kVideoSize);
+    const struct {
+        const char* what;
+        /// At each start, the videos of the push items; the first is the one shown.
+        std::vector<std::vector<int>> starts;
+        std::set<int> kept;
+    } cases[] = {
+        {"a new video at each start", {{0}, {1}, {2}, {3}, {4}, {5}, {6}}, {3, 4, 5, 6}},
+        {"the first shown again from its file", {{0}, {1}, {2}, {0}, {4}, {5}, {6}}, {0, 4, 5, 6}},
+        {"the first promoted at each start, not shown",
+         {{0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}},
+         {0, 4, 5, 6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto clip = [&](int number) { return fmt::format("case{}-{}.mp4", &c - cases, number); };
+        fs::remove_all(dataFolder() / "VideoCache");
+        for (const std::vector<int>& items : c.starts) {
+            std::vector<std::string> names;
+            for (const int item : items) names.push_back(clip(item));
+            offerPush(names);
+            // Only the one shown is served, and once.
+            replies["/" + names.front()] = {video};
+            start();
+            openClassic();
+            EXPECT_TRUE(shows(kSlot + "/video")) << names.front();
+            replies.erase("/" + names.front());
+        }
+        for (const int item : c.kept) EXPECT_EQ(fetched("/" + clip(item)), 1) << clip(item);
+
+        std::uintmax_t total = 0;
+        for (const char* folder : {"ImageCache", "VideoCache"}) {
+            for (const auto& [name, size] : filesIn(dataFolder() / folder)) total += size;
+        }
+        EXPECT_LE(total, promo::kCachesBound);
+        std::set<std::string> kept, cached;
+        for (const int item : c.kept) kept.insert(promo::cacheName(server.url("/" + clip(item))) + ".mp4");
+        for (const auto& [name, size] : filesIn(dataFolder() / "VideoCache")) cached.insert(name);
+        EXPECT_EQ(cached, kept);
+    }
 }
 
 TEST_F(Promotion, ThePromoWaitsForALaterStartThenStopsTheClockOverTheClassicMenuUntilItIsClicked) {

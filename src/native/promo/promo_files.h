@@ -22,6 +22,8 @@ constexpr int kLargestPictureSide = 2048;
 constexpr std::size_t kLargestPromotedPicture = std::size_t{20} << 20;
 /// The most of a promoted video that is fetched; the largest that the studio sends is a few megabytes.
 constexpr std::size_t kLargestPromotedVideo = std::size_t{64} << 20;
+/// The most that the two cache folders hold together: a few of the studio's videos, and many pictures.
+constexpr std::uintmax_t kCachesBound = std::uintmax_t{128} << 20;
 
 /// A server or the SDK may send any address, but only the web's are fetched: another scheme could read a file.
 bool isFetchable(std::string_view url);
@@ -43,8 +45,8 @@ public:
     bool arrived() const;
     /// Where it is, once it has arrived.
     const std::filesystem::path& file() const { return file_; }
-    /// Moves it to its place in a cache. A full disk only costs a download later, so it is logged and no more: false,
-    /// with a warning, when it cannot be moved.
+    /// Moves it to its place in a cache, and keeps the caches within their bound. A full disk only costs a download
+    /// later, so it is logged and no more: false, with a warning, when it cannot be moved.
     bool keepAs(const std::filesystem::path& place);
 
 private:
@@ -66,7 +68,9 @@ std::string cacheName(std::string_view url);
 std::filesystem::path imageCacheFolder();
 std::filesystem::path videoCacheFolder();
 
-/// The bytes of a cache file; nothing for one larger than a promoted picture may be.
+/// Marks a cache file as just used, so that it is among the last to go; false when there is no such file.
+bool useCacheFile(const std::filesystem::path& file);
+/// The bytes of a cache file, which counts as using it; nothing for one larger than a promoted picture may be.
 std::optional<std::string> readCacheFile(const std::filesystem::path& file);
 
 /// The picture of a file's bytes, scaled down to fit `room`, in units, at a pixel to a unit as the game's own pictures

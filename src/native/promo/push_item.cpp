@@ -73,7 +73,7 @@ void PushItem::OnClick(bool isHandleClick) {
     if (iconRawImage) iconRawImage->visible = fileType != XYXFileType::Video;
 
     if (fileType == XYXFileType::Video) {
-        if (const fs::path file = videoCacheOf(xyxItem.icon); fs::exists(file)) {
+        if (const fs::path file = videoCacheOf(xyxItem.icon); promo::useCacheFile(file)) {
             logInfo("PushItem OnClick : {}", file.string());
             return playVideo(file);
         }
