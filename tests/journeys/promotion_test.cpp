@@ -12,6 +12,7 @@
 #include "journeys/table_journey.h"
 #include "match/legacy/menu_canvas.h"
 #include "match/table.h"
+#include "native/promo/promo_files.h"
 #include "playtest/table_play.h"
 #include "support/loopback_server.h"
 #include "support/test_engine.h"
@@ -32,10 +33,10 @@ const std::string kWallTiles[] = {"promoList/list/0", "promoList/list/1", "promo
                                   "promoList/list/3", "promoIcon1",       "promoIcon2"};
 constexpr std::uint32_t kColours[] = {0xE92F2B, 0x1D63E0, 0x0B7F3E, 0xFFC414, 0x7B38C9, 0xFF7C14, 0x35BDF7};
 
-std::string pictureOf(std::uint32_t colour) {
-    Bitmap bitmap({16, 16});
-    for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 16; ++x) {
+std::string pictureOf(std::uint32_t colour, PixelSize size) {
+    Bitmap bitmap(size);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
             std::uint8_t* pixel = bitmap.at(x, y);
             pixel[0] = std::uint8_t(colour >> 16), pixel[1] = std::uint8_t(colour >> 8),
             pixel[2] = std::uint8_t(colour);
@@ -43,6 +44,24 @@ std::string pictureOf(std::uint32_t colour) {
         }
     }
     return encodePng(bitmap);
+}
+
+std::string pictureOf(std::uint32_t colour) { return pictureOf(colour, {16, 16}); }
+
+/// The test's video, made as large as `size` by a box that players pass over.
+std::string paddedVideo(size_t size) {
+    std::string video = readFile(testVideo()).value();
+    const size_t padding = size - video.size();
+    for (const int shift : {24, 16, 8, 0}) video += char(padding >> shift);
+    return video + "free" + std::string(padding - 8, '\0');
+}
+
+/// Every file in a folder, by name, with its size.
+std::map<std::string, std::uintmax_t> filesIn(const fs::path& folder) {
+    std::map<std::string, std::uintmax_t> files;
+    if (!fs::exists(folder)) return files;
+    for (const auto& file : fs::directory_iterator(folder)) files[file.path().filename()] = file.file_size();
+    return files;
 }
 
 /// The colour in the middle of what an image shows; nothing when it shows nothing.
@@ -200,6 +219,51 @@ TEST_F(Promotion, APictureIsFetchedOnceAndThenComesFromItsFile) {
     for (const char* picture : {"/icon0.png", "/icon3.png", "/icon6.png"}) EXPECT_EQ(fetched(picture), 1) << picture;
 }
 
+TEST_F(Promotion, OneAddressOnSeveralTilesAtOnceShowsOnEachAndIsCachedOnce) {
+    offerIcons({"icon0.png", "icon0.png", "icon0.png"});
+    start();
+    for (const std::string& tile : {kWallTiles[0], kWallTiles[1], kWallTiles[2]})
+        EXPECT_EQ(colourShown("Sprite/0/" + tile + "/loader"), kColours[0]) << tile;
+    EXPECT_EQ(fetched("/icon0.png"), 3) << "the three were asked for together";
+    EXPECT_EQ(filesIn(dataFolder() / "ImageCache").size(), 1);
+}
+
+TEST_F(Promotion, APictureIsKeptNoLargerThanItIsDrawnAndInProportion) {
+    replies["/big.png"] = {pictureOf(kColours[0], {2048, 2048})};
+    replies["/wide.png"] = {pictureOf(kColours[1], {1600, 900})};
+    replies["/promo.png"] = {pictureOf(kColours[6], {2048, 1152})};
+    replies["/gmg/kzng-promo.php"] = {server.url("/promo.png") + ",x,https://example.com/a"};
+    offerIcons({"big.png", "big.png", "big.png", "big.png"});
+    offerPush({"wide.png"});
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run ? "from the cache" : "downloaded");
+        start(1);
+        openClassic();
+        const struct {
+            std::string image;
+            std::uint32_t colour;
+            Vec2 proportion;
+        } cases[] = {
+            {kBar + "bottomIcons/Icon01/loader", kColours[0], {1, 1}},
+            {kSlot + "/image", kColours[1], {16, 9}},
+            {kPromo + "/ImagePlace/Image", kColours[6], {16, 9}},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.image);
+            EXPECT_EQ(colourShown(c.image), c.colour);
+            const auto& image = ui::Stage::get().root().at<ui::Image>(c.image);
+            const PixelSize kept = image.picture()->texture->bitmap().size;
+            const Vec2 room = image.size();
+            EXPECT_TRUE(kept.x <= std::ceil(room.x) && kept.y <= std::ceil(room.y)) << kept.x << "x" << kept.y;
+            EXPECT_TRUE(kept.x >= std::floor(room.x) || kept.y >= std::floor(room.y)) << "as large as fits";
+            EXPECT_NEAR(float(kept.x) / float(kept.y), c.proportion.x / c.proportion.y, 0.01f);
+        }
+        player->tap(kPromo + "/CloseBtn");
+    }
+    EXPECT_EQ(fetched("/big.png"), 4);
+    EXPECT_EQ(fetched("/wide.png"), 1);
+}
+
 TEST_F(Promotion, WhatIsNoPictureIsNeitherShownNorCachedNorFetchedOffTheWeb) {
     const struct {
         const char* what;
@@ -314,6 +378,50 @@ TEST_F(Promotion, AVideoThatCannotBeDecodedShowsNothingAndIsNotKept) {
     }
     EXPECT_EQ(fetched("/broken.mp4"), 2);
     EXPECT_TRUE(fs::is_empty(dataFolder() / "VideoCache"));
+}
+
+TEST_F(Promotion, TheCachesKeepWithinTheirBoundTheLatestUsedAndWhatIsPromotedNow) {
+    constexpr size_t kVideoSize = size_t{30} << 20;
+    const std::string video = paddedVideo(kVideoSize);
+    const struct {
+        const char* what;
+        /// At each start, the videos of the push items; the first is the one shown.
+        std::vector<std::vector<int>> starts;
+        std::set<int> kept;
+    } cases[] = {
+        {"a new video at each start", {{0}, {1}, {2}, {3}, {4}, {5}, {6}}, {3, 4, 5, 6}},
+        {"the first shown again from its file", {{0}, {1}, {2}, {0}, {4}, {5}, {6}}, {0, 4, 5, 6}},
+        {"the first promoted at each start, not shown",
+         {{0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}},
+         {0, 4, 5, 6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto clip = [&](int number) { return fmt::format("case{}-{}.mp4", &c - cases, number); };
+        fs::remove_all(dataFolder() / "VideoCache");
+        for (const std::vector<int>& items : c.starts) {
+            std::vector<std::string> names;
+            for (const int item : items) names.push_back(clip(item));
+            offerPush(names);
+            // Only the one shown is served, and once.
+            replies["/" + names.front()] = {video};
+            start();
+            openClassic();
+            EXPECT_TRUE(shows(kSlot + "/video")) << names.front();
+            replies.erase("/" + names.front());
+        }
+        for (const int item : c.kept) EXPECT_EQ(fetched("/" + clip(item)), 1) << clip(item);
+
+        std::uintmax_t total = 0;
+        for (const char* folder : {"ImageCache", "VideoCache"}) {
+            for (const auto& [name, size] : filesIn(dataFolder() / folder)) total += size;
+        }
+        EXPECT_LE(total, promo::kCachesBound);
+        std::set<std::string> kept, cached;
+        for (const int item : c.kept) kept.insert(promo::cacheName(server.url("/" + clip(item))) + ".mp4");
+        for (const auto& [name, size] : filesIn(dataFolder() / "VideoCache")) cached.insert(name);
+        EXPECT_EQ(cached, kept);
+    }
 }
 
 TEST_F(Promotion, ThePromoWaitsForALaterStartThenStopsTheClockOverTheClassicMenuUntilItIsClicked) {

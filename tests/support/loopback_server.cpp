@@ -46,11 +46,12 @@ std::unique_ptr<httplib::Server> selfSignedServer() {
 }  // namespace
 
 struct LoopbackServer::State {
-    /// False ends the body short.
-    bool sendEndlessly(size_t offset, httplib::DataSink& sink) const {
+    /// Chunks of filler up to `length` bytes; false ends the body there, or short.
+    bool sendEndlessly(size_t offset, httplib::DataSink& sink, long long length = kEndlessBodyStopsAfter) const {
         static const std::string chunk(kEndlessChunk, 'x');
         const bool closing = closed.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        return !closing && offset < size_t(kEndlessBodyStopsAfter) && sink.write(chunk.data(), chunk.size());
+        if (closing || offset >= size_t(length)) return false;
+        return sink.write(chunk.data(), std::min(chunk.size(), size_t(length) - offset));
     }
 
     std::function<Reply(const Request&)> handler;
@@ -93,6 +94,12 @@ struct LoopbackServer::State {
         if (reply.fault == Fault::Endless)
             return response.set_chunked_content_provider(
                 kContentType, [this](size_t offset, httplib::DataSink& sink) { return sendEndlessly(offset, sink); });
+        if (reply.fault == Fault::LongChunked)
+            return response.set_chunked_content_provider(kContentType, [this](size_t offset, httplib::DataSink& sink) {
+                if (offset < size_t(kLongChunkedBody)) return sendEndlessly(offset, sink, kLongChunkedBody);
+                sink.done();
+                return true;
+            });
         if (reply.fault == Fault::Trickles) {
             const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(kTrickleStopsAfter);
             return response.set_content_provider(

@@ -40,8 +40,11 @@ public:
         Throttled,
         /// Sends the whole body with status 200, whatever a Range header asks for.
         IgnoresRange,
+        /// Sends kLongChunkedBody bytes in chunks, without saying how many.
+        LongChunked,
     };
     static constexpr long long kEndlessBodyStopsAfter = 1LL << 28;
+    static constexpr long long kLongChunkedBody = 100LL << 20;
     static constexpr int kTrickleStopsAfter = 120;
     static constexpr std::size_t kThrottledBytesPerSecond = 60'000;
 

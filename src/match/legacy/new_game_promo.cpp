@@ -58,11 +58,11 @@ Routine newGamePromo::loadNewGamePromoWwwImage() {
         MoreGamesDataArray.emplace_back(trim(field));
     if (MoreGamesDataArray.size() < kReplyFields) co_return onClickMoreGamesClose();
 
-    const std::string& pictureUrl = MoreGamesDataArray[0];
-    if (!promo::isFetchable(pictureUrl)) co_return showError();
-    const HttpRequest wwwMoreGamesImg({.url = pictureUrl, .sizeLimit = promo::kLargestPromotedFile});
-    co_await wwwMoreGamesImg.finished();
-    auto picture = wwwMoreGamesImg.ok() ? promo::pictureOf(wwwMoreGamesImg.body()) : nullptr;
+    const Vec2 room = MoreGamesImageComp ? MoreGamesImageComp->size() : Vec2(promo::kLargestPictureSide);
+    const auto wwwMoreGamesImg = promo::download(MoreGamesDataArray[0], promo::Media::Picture, std::nullopt);
+    if (!wwwMoreGamesImg) co_return showError();
+    co_await wwwMoreGamesImg->finished();
+    auto picture = wwwMoreGamesImg->arrived() ? promo::pictureOf(*wwwMoreGamesImg, room) : nullptr;
     if (!picture) co_return showError();
 
     const LegacyMenu& menu = table_.menu;

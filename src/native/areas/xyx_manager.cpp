@@ -49,6 +49,14 @@ bool XyxManager::IsHavePushItemByKey(Text key) const {
     return list != pushDistributeDt.end() && !list->second.xyxItems.empty();
 }
 
+std::vector<std::string> XyxManager::AllIcons() const {
+    std::vector<std::string> icons;
+    for (const auto& [key, list] : pushDistributeDt) {
+        for (const XYXItem& item : list.xyxItems) icons.push_back(item.icon);
+    }
+    return icons;
+}
+
 int XyxManager::GetEnablePushIndex(Text key) {
     if (!IsHavePushItemByKey(key)) return -1;
     PushDistribute& list = pushDistributeDt.at(key);

@@ -45,6 +45,8 @@ public:
     bool IsHaveHotPushItem() const { return IsHavePushItemByKey(kVideoList); }
     /// Throws when there is no such item.
     const XYXItem& GetPushData(int index, Text key) const { return pushDistributeDt.at(key).xyxItems.at(index); }
+    /// The pictures and videos of every item of every list.
+    std::vector<std::string> AllIcons() const;
 
     /// Takes an item that is not being shown: in order the first time round, then by chance. -1 when none is free.
     int GetEnablePushIndex(Text key);

@@ -2,8 +2,6 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
-#include "engine/io/files.h"
-#include "engine/io/http.h"
 #include "native/areas/xyx_manager.h"
 #include "native/promo/promo_files.h"
 
@@ -75,13 +73,13 @@ void PushItem::OnClick(bool isHandleClick) {
     if (iconRawImage) iconRawImage->visible = fileType != XYXFileType::Video;
 
     if (fileType == XYXFileType::Video) {
-        if (const fs::path file = videoCacheOf(xyxItem.icon); fs::exists(file)) {
+        if (const fs::path file = videoCacheOf(xyxItem.icon); promo::useCacheFile(file)) {
             logInfo("PushItem OnClick : {}", file.string());
             return playVideo(file);
         }
-    } else if (const fs::path file = imageCacheOf(xyxItem.icon); fs::exists(file)) {
+    } else if (const fs::path file = imageCacheOf(xyxItem.icon); const auto cached = promo::readCacheFile(file)) {
         // A cache file that does not decode is fetched again, and replaced.
-        if (auto picture = promo::pictureOf(readFile(file).value_or(""))) {
+        if (auto picture = promo::pictureOf(*cached, pictureRoom())) {
             logInfo("PushItem OnClick : {}", file.string());
             return showImage(std::move(picture));
         }
@@ -102,33 +100,20 @@ PushItem::XYXFileType PushItem::GetFileType(const std::string& url) {
     return url.ends_with("mp4") ? XYXFileType::Video : XYXFileType::Image;
 }
 
-fs::path PushItem::SaveImageCache(const std::string& url, std::string_view bytes) {
-    if (!promo::pictureOf(bytes)) {
-        logWarning("SaveImageCache: {} is not a picture", url);
-        return {};
-    }
-    const fs::path file = imageCacheOf(url);
-    return promo::saveCacheFile(file, bytes) ? file : fs::path();
+fs::path PushItem::SaveImageCache(const std::string& url, promo::Download& picture) {
+    fs::path file = imageCacheOf(url);
+    return picture.keepAs(file) ? file : fs::path();
 }
 
-fs::path PushItem::SaveVideoCache(const std::string& url, std::string_view bytes) {
-    if (bytes.empty()) {
+fs::path PushItem::SaveVideoCache(const std::string& url, promo::Download& video) {
+    std::error_code failure;
+    if (fs::file_size(video.file(), failure) == 0 || failure) {
         logError("SaveVideoCache:data length is 0");
         return {};
     }
     fs::path file = videoCacheOf(url);
-    const fs::path draft = fs::path(file).concat(".part");
-    if (!promo::saveCacheFile(draft, bytes)) return {};
-    std::error_code failure;
-    if (!VideoPlayer().open(draft)) {
-        fs::remove(draft, failure);
-        return {};
-    }
-    fs::rename(draft, file, failure);
-    if (!failure) return file;
-    logWarning("{}: cannot write the file ({})", file.string(), failure.message());
-    fs::remove(draft, failure);
-    return {};
+    if (!VideoPlayer().open(video.file()) || !video.keepAs(file)) return {};
+    return file;
 }
 
 void PushItem::update() {
@@ -172,19 +157,22 @@ void PushItem::OnMediaPlayerEvent(MediaPlayerEvent event) {
     if (isVisible) SetVisible(true);
 }
 
+Vec2 PushItem::pictureRoom() const { return iconRawImage ? iconRawImage->size() : Vec2(promo::kLargestPictureSide); }
+
 Routine PushItem::download(int index) {
     const std::string url = xyxItem.icon;
     const XYXFileType type = fileType;
-    const auto request = promo::download(url);
-    if (!request) co_return;
-    co_await request->finished();
-    if (!promo::arrived(*request, url)) co_return;
+    const Vec2 room = pictureRoom();
+    const auto fetched = promo::download(url, type == XYXFileType::Video ? promo::Media::Video : promo::Media::Picture);
+    if (!fetched) co_return;
+    co_await fetched->finished();
+    if (!fetched->arrived()) co_return;
     if (index != dataIndex) co_return;
     logInfo("PushItem OnClick22 : {}", url);
     if (type == XYXFileType::Video) {
-        if (const fs::path file = SaveVideoCache(url, request->body()); !file.empty()) playVideo(file);
-    } else if (auto picture = promo::pictureOf(request->body())) {
-        SaveImageCache(url, request->body());
+        if (const fs::path file = SaveVideoCache(url, *fetched); !file.empty()) playVideo(file);
+    } else if (auto picture = promo::pictureOf(*fetched, room)) {
+        SaveImageCache(url, *fetched);
         showImage(std::move(picture));
     } else {
         logWarning("{} is not a picture", url);

@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
 #include "native/areas/push_data.h"
+#include "native/promo/promo_files.h"
 
 /// Its owner enables it while its slot is on screen. It holds one item of the list while it shows one, and gives it
 /// back when it moves on or is destroyed.
@@ -31,11 +32,11 @@ public:
     void Loop();
 
     static XYXFileType GetFileType(const std::string& url);
-    /// The cache file's path; the bytes are the picture's own. Empty when the bytes are not a picture or cannot be
-    /// written: nothing is then cached.
-    static std::filesystem::path SaveImageCache(const std::string& url, std::string_view bytes);
+    /// Keeps a picture that has arrived and decoded as the cache file, and gives its path. Empty when it cannot be
+    /// moved there: nothing is then cached.
+    static std::filesystem::path SaveImageCache(const std::string& url, promo::Download& picture);
     /// The same for a video, which is kept only once the player has decoded its first frame.
-    static std::filesystem::path SaveVideoCache(const std::string& url, std::string_view bytes);
+    static std::filesystem::path SaveVideoCache(const std::string& url, promo::Download& video);
 
     engine::VideoPlayer mediaPlayer;
     std::string pushKey = Zr::kIconList;
@@ -62,6 +63,8 @@ private:
     void playVideo(const std::filesystem::path& file);
     void showImage(std::shared_ptr<const engine::Picture> picture);
     void reportExposure();
+    /// The size in units that pictures are shown at.
+    engine::Vec2 pictureRoom() const;
     void OnMediaPlayerEvent(MediaPlayerEvent event);
     engine::Routine download(int index);
 

@@ -1,9 +1,6 @@
 #include "native/promo/sync_image.h"
 
 #include "engine/core/log.h"
-#include "engine/io/files.h"
-#include "engine/io/http.h"
-#include "engine/render/image_file.h"
 #include "engine/scene/scene.h"
 #include "native/promo/promo_files.h"
 
@@ -44,20 +41,21 @@ void SyncImage::SetAsyncImage(const std::string& url, ui::Image& image) {
 /// A cache file that does not decode is fetched again, and replaced.
 Routine SyncImage::load(std::string url, Handle<ui::Image> image) {
     const std::filesystem::path file = path / promo::cacheName(url);
+    const Vec2 room = image->size();
     std::shared_ptr<const Picture> picture;
-    if (const auto cached = readFile(file)) picture = promo::pictureOf(*cached);
+    if (const auto cached = promo::readCacheFile(file)) picture = promo::pictureOf(*cached, room);
 
     if (!picture) {
-        const auto request = promo::download(url);
-        if (!request) co_return;
-        co_await request->finished();
-        if (!promo::arrived(*request, url)) co_return;
-        picture = promo::pictureOf(request->body());
+        const auto download = promo::download(url, promo::Media::Picture);
+        if (!download) co_return;
+        co_await download->finished();
+        if (!download->arrived()) co_return;
+        picture = promo::pictureOf(*download, room);
         if (!picture) {
             logWarning("{} is not a picture", url);
             co_return;
         }
-        promo::saveCacheFile(file, encodePng(picture->texture->bitmap()));
+        download->keepAs(file);
     }
 
     if (!image || imageUrlOf(*image) != url) co_return;
