@@ -11,7 +11,7 @@ struct Ending {
     int status;
     std::string out;
     std::string err;
-    /// The most memory that the program held at once, in bytes.
+    /// The most memory that the program held at once, in bytes: its own, and not what the caller held.
     long peakMemory;
 };
 
