@@ -173,6 +173,8 @@ struct Start {
 /// `prepare` is given the data folder once the player has been there before.
 Start startAgainst(const Servers& servers, const std::function<void(const fs::path&)>& prepare = {}) {
     Shell shell;
+    // Under AddressSanitizer, what is freed is held back for a while to catch a late use, and would count as held.
+    shell.environment += " ASAN_OPTIONS=quarantine_size_mb=0";
     playtest::Driver(atHome({.dataFolder = shell / "data", .now = 0})).wait(2);
     if (prepare) prepare(shell / "data");
     shell.write("config.json",
