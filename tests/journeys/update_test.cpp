@@ -461,6 +461,18 @@ TEST_P(ResumedUpdate, InstallsTheBundleWholeOrKeepsNothingOfIt) {
 
 INSTANTIATE_TEST_SUITE_P(Server, ResumedUpdate, testing::ValuesIn(kResumptions));
 
+TEST_F(Updating, APartIsThrownAwayWhenTheServerIsBackAtTheInstalledRelease) {
+    Replies stalling = release("222", Versions::Digests);
+    stalling["b.bundle"].fault = Fault::StallsHalfWay;
+    startOn(stalling);
+    const fs::path part = partOf(update::LocalContent().incoming());
+    ASSERT_TRUE(fs::exists(part));
+
+    startOn(release("111"));
+    EXPECT_FALSE(fs::exists(part));
+    EXPECT_EQ(installed(), "111");
+}
+
 TEST_F(Journey, WithNoUpdateRunningTheSplashLoadsTheGameItself) {
     launchToSplash();
     Scene::get().clear();

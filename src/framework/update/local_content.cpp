@@ -113,6 +113,12 @@ void LocalContent::expect(const Resource& resource) const {
     writeFile(note, resource.line);
 }
 
+void LocalContent::discardStaged() const {
+    discardStagedBut({});
+    fs::remove(partOf(incoming()));
+    fs::remove(versionFolder() / kPartNote);
+}
+
 void LocalContent::discardStagedBut(const std::vector<fs::path>& kept) const {
     const std::set<fs::path> keep(kept.begin(), kept.end());
     std::vector<fs::path> discarded = filesBelow(staging());

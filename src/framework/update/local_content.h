@@ -50,7 +50,8 @@ public:
     /// Takes a downloaded file in. Refuses a bundle that cannot be read in full, and a file that the server has
     /// changed since it listed it.
     void stage(const Resource& resource, const std::filesystem::path& downloaded) const;
-    void discardStaged() const { discardStagedBut({}); }
+    /// Also what arrived of a download that was cut short: it belongs to a set that will not be installed.
+    void discardStaged() const;
 
     /// Throws unless every file that `set` lists would be in use, and usable, after the commit: a staged file can be
     /// damaged or removed while it waits. When anything is staged, `checkSet` then sees the content as it will stand,
