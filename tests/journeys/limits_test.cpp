@@ -126,8 +126,13 @@ public:
         std::string icons;
         for (int i = 0; i < kIcons; ++i) icons += server.url(fmt::format("/icon{}.png", i)) + "\n";
         replies["/sdk/icons.txt"] = {icons};
-        for (int i = 0; i < kIcons; ++i) replies[fmt::format("/icon{}.png", i)] = {smallPicture()};
+        answerEveryIcon({smallPicture()});
         replies["/sdk/push.xml"] = {"<root><adlist/></root>"};
+    }
+
+    /// Each of the five icons with this reply.
+    void answerEveryIcon(const Reply& reply) {
+        for (int i = 0; i < kIcons; ++i) replies[fmt::format("/icon{}.png", i)] = reply;
     }
 
     /// Serves the bytes from a file in place of a reply, so that the test holds no copy of them while the game runs: a
@@ -248,26 +253,11 @@ const Flood kFloods[] = {
      [](Servers& s) { s.replies["/common/getSystemTime"] = {std::string(kMegabyte, '[')}; }, "getSystemTime", kIcons},
     {"PromoReplyOfAMegabyteOfCommas",
      [](Servers& s) { s.replies["/gmg/kzng-promo.php"] = {std::string(kMegabyte, ',')}; }, "kzng-promo.php", kIcons},
-    {"IconsAnnouncedAt8GB",
-     [](Servers& s) {
-         for (int i = 0; i < kIcons; ++i) s.replies[fmt::format("/icon{}.png", i)].fault = Fault::EndlessAnnounced;
-     },
-     "icon0.png", 0},
-    {"IconsOf20000By20000Pixels",
-     [](Servers& s) {
-         static const std::string huge = hugeGreyPng(20'000);
-         for (int i = 0; i < kIcons; ++i) s.replies[fmt::format("/icon{}.png", i)] = {huge};
-     },
-     "20000x20000", 0},
-    {"IconsOf100MBInChunks",
-     [](Servers& s) {
-         for (int i = 0; i < kIcons; ++i) s.replies[fmt::format("/icon{}.png", i)].fault = Fault::LongChunked;
-     },
+    {"IconsAnnouncedAt8GB", [](Servers& s) { s.answerEveryIcon({.fault = Fault::EndlessAnnounced}); }, "icon0.png", 0},
+    {"IconsOf20000By20000Pixels", [](Servers& s) { s.answerEveryIcon({hugeGreyPng(20'000)}); }, "20000x20000", 0},
+    {"IconsOf100MBInChunks", [](Servers& s) { s.answerEveryIcon({.fault = Fault::LongChunked}); },
      "icon0.png: the answer is larger than", 0},
-    {"IconsOfAnSvgBehindAJpegHeader",
-     [](Servers& s) {
-         for (int i = 0; i < kIcons; ++i) s.replies[fmt::format("/icon{}.png", i)] = {svgBehindAJpegHeader()};
-     },
+    {"IconsOfAnSvgBehindAJpegHeader", [](Servers& s) { s.answerEveryIcon({svgBehindAJpegHeader()}); },
      "icon0.png is not a picture", 0},
 };
 
