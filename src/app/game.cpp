@@ -4,11 +4,13 @@
 #include "app/player_popups.h"
 #include "app/wiring.h"
 #include "desktop/offline_services.h"
+#include "engine/core/errors.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/stage.h"
 #include "framework/init_data.h"
 #include "framework/service_addresses.h"
+#include "framework/update/local_content.h"
 
 namespace app {
 using namespace engine;
@@ -36,6 +38,15 @@ Game::Game(EngineOptions options, Settings settings)
     ServiceAddresses::get().links = settings_.links;
     desktop::answerOfflineServices();
     Scene::get().load(kFirstScene);
+}
+
+void Game::frame(double realSeconds) {
+    try {
+        engine_.frame(realSeconds);
+    } catch (const FatalError& stop) {
+        update::LocalContent().noteStop(stop);
+        throw;
+    }
 }
 
 void Game::draw(Renderer& renderer) {

@@ -19,7 +19,8 @@ public:
     const Settings& settings() const { return settings_; }
     engine::Engine& engine() { return engine_; }
 
-    void frame(double realSeconds) { engine_.frame(realSeconds); }
+    /// A stop that downloaded content may be at fault for is noted, so that the next start does without it.
+    void frame(double realSeconds);
     void draw(engine::Renderer& renderer);
 
 private:

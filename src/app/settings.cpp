@@ -108,4 +108,6 @@ fs::path defaultDataFolder() {
 
 fs::path packagedContent() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content"; }
 
+fs::path checkProgram() { return fs::read_symlink("/proc/self/exe").parent_path() / "cuebright-check"; }
+
 }  // namespace app

@@ -38,5 +38,7 @@ std::filesystem::path defaultDataFolder();
 
 /// The packed content, which lies beside the folder of the running program.
 std::filesystem::path packagedContent();
+/// The program that checks a downloaded set, which is built beside the game's programs.
+std::filesystem::path checkProgram();
 
 }  // namespace app

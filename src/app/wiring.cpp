@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "app/checks/check.h"
+#include "app/settings.h"
 #include "app/table_host.h"
 #include "engine/scene/template.h"
 #include "framework/levels/level_manager.h"
@@ -19,14 +20,26 @@
 #include "native/components/ga_init.h"
 #include "native/components/sdk_buttons.h"
 #include "native/components/test.h"
+#include "native/promo/promo_files.h"
 #include "screens/gifts/capsule_mixer.h"
 
 namespace app {
+namespace {
+
+std::unique_ptr<engine::Program> startCheck(const update::CheckRun& run) {
+    std::vector<std::string> arguments{run.view, run.scratch, kFreshBundles};
+    arguments.insert(arguments.end(), run.fresh.begin(), run.fresh.end());
+    return std::make_unique<engine::Program>(engine::ProgramCall{
+        .file = checkProgram(), .arguments = std::move(arguments), .timeLimit = run.seconds, .output = run.output});
+}
+
+}  // namespace
 
 void registerComponents() {
     engine::ComponentTypes& types = engine::ComponentTypes::get();
     types.add("hotUpdate", [](const engine::Element&, engine::Bundle&) {
-        return std::make_unique<KV::Scripts::module::Game::HotUpdate>(&AndroidManager::Init, &checkContent);
+        return std::make_unique<KV::Scripts::module::Game::HotUpdate>(&AndroidManager::Init, &startCheck,
+                                                                      &promo::giveWay);
     });
     types.add<logo>("logo");
     types.add<KV::Scripts::module::Game::LoginTime>("loginTime");

@@ -14,6 +14,7 @@
 #include "engine/io/http.h"
 #include "engine/io/java_bridge.h"
 #include "engine/io/prefs.h"
+#include "engine/io/program.h"
 #include "engine/physics/physics.h"
 #include "engine/render/components.h"
 #include "engine/scene/scene.h"
@@ -64,6 +65,7 @@ void advanceGame(double realSeconds) {
     ui::Stage::get().update();
 
     Http::get().poll();
+    Programs::get().poll();
 }
 
 void advanceCover(double realSeconds) {
@@ -77,17 +79,20 @@ void advanceCover(double realSeconds) {
 
 Engine::Engine(const EngineOptions& options) {
     Device& device = Device::get();
-    device.dataFolder = options.dataFolder;
-    device.assetsFolder = options.assetsFolder;
+    // A path that the game links to, or hands to another program, must not depend on where that one runs.
+    std::error_code failure;
+    device.dataFolder = std::filesystem::absolute(options.dataFolder, failure);
+    device.assetsFolder = std::filesystem::absolute(options.assetsFolder, failure);
     device.applicationVersion = options.applicationVersion;
     device.screenSize = options.screenSize;
 
-    std::error_code failure;
-    std::filesystem::create_directories(options.dataFolder, failure);
+    std::filesystem::create_directories(device.dataFolder, failure);
     if (failure)
         throw FatalError(options.dataFolder.string() + ": cannot make the data folder (" + failure.message() + ")");
-    Prefs::get().open(options.dataFolder / "prefs.sqlite");
-    Log::get().openFile(options.dataFolder / kLogFile);
+    if (options.keepsData) {
+        Prefs::get().open(device.dataFolder / "prefs.sqlite");
+        Log::get().openFile(device.dataFolder / kLogFile);
+    }
 
     Random::get().seed(options.seed);
     if (options.unixTime) Clock::get().setUnixTime(*options.unixTime);

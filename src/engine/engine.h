@@ -13,6 +13,7 @@
 namespace engine {
 
 struct EngineOptions {
+    /// Both are taken as absolute paths, from the folder that the process runs in.
     std::filesystem::path dataFolder;
     std::filesystem::path assetsFolder;
     std::string applicationVersion;
@@ -20,6 +21,9 @@ struct EngineOptions {
     std::uint64_t seed = 0;
     /// Where the device's clock starts; without it, it is the machine's.
     std::optional<std::int64_t> unixTime;
+    /// Off for a game that only reads content, such as a check of it: it keeps no store and no log in its data
+    /// folder, which then only stands in the place of the writable folder.
+    bool keepsData = true;
 };
 
 /// While an Engine stands, `Clock::get()`, `Scene::get()` and the other services are its own; one made while another

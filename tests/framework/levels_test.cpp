@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <set>
 
 #include "framework/levels/level_manager.h"
@@ -61,10 +63,43 @@ TEST_F(LevelFiles, AreRefusedWithTheLineAtFault) {
     }
 }
 
+TEST_F(LevelFiles, RefuseANumberThatTheGameCannotShowOrCount) {
+    // Each on the level's line.
+    const std::pair<std::string, const char*> cases[] = {
+        {R"(number="10000" budget="3">)", "\"number\" must be at most 9999"},
+        {R"(number="1" budget="1000">)", "\"budget\" must be at most 999"},
+        {R"(number="1" type="gold" budget="1000">)", "\"budget\" must be at most 999"},
+        {R"(number="1" type="time" budget="3601">)", "\"budget\" must be at most 3600"},
+        {R"(number="1" budget="3"><extra condition="combo" count="-2147483648"/>)", "\"count\" must be at least 0"},
+        {R"(number="1" budget="3"><extra condition="combo" count="22"/>)", "\"count\" must be at most 21"},
+        {R"(number="1" budget="3"><extra condition="shotsLeft" count="1000"/>)", "\"count\" must be at most 999"},
+        {R"(number="1" budget="3"><extra condition="scratchesUnder" count="-1"/>)", "\"count\" must be at least 0"},
+        {R"(number="1" budget="3"><extra condition="timeLeft" count="3601"/>)", "\"count\" must be at most 3600"},
+        {R"(number="1" budget="3"><extra condition="collect" count="100"/>)", "\"count\" must be at most 99"},
+        {R"(number="1" budget="3"><extra condition="noScratch" count="-1"/>)", "<extra> takes no \"count\""},
+        {R"(number="1" budget="3"><collect total="100"/>)", "\"total\" must be at most 99"},
+        {R"(number="1" budget="3"><collect total="-1"/>)", "\"total\" must be at least 1"},
+        {R"(number="1" budget="3"><collect total="5" atOnce="0"/>)", "\"atOnce\" must be at least 1"},
+        {R"(number="1" budget="3"><collect total="5" delay="100"/>)", "\"delay\" must be at most 99"},
+        {R"(number="1" budget="3"><collect total="5" weights="1 -1"/>)", "a weight must be 0 to 999"},
+        {R"(number="1" budget="3"><collect total="5" weights="2147483647"/>)", "a weight must be 0 to 999"},
+        {R"(number="1" budget="3"><autoAim count="0"/>)", "\"count\" must be at least 1"},
+        {R"(number="1" budget="3"><autoAim count="2" delay="-5"/>)", "\"delay\" must be at least 0"},
+    };
+    for (const auto& [start, message] : cases) {
+        supply({{"a.asset", fmt::format("<level {}{}</level>", start, kRack)}});
+        EXPECT_THAT(fatalMessageOf([] { LevelInfo::Load("a"); }),
+                    testing::StartsWith(std::string("a.asset:1: ") + message))
+            << start;
+    }
+}
+
 TEST_F(LevelFiles, MustAgreeWithTheList) {
     const std::pair<std::string, const char*> cases[] = {
         {R"(<level file="b" reward=""/>)", "there is no level \"b\""},
         {R"(<level file="a" reward="1|5" extra="50"/>)", "\"50\" is not a list of rewards"},
+        {R"(<level file="a" reward="1|-5"/>)", "\"1|-5\" must give 1 to 100000 of each"},
+        {R"(<level file="a" reward="1|5" extra="1|5;1|100001"/>)", "\"1|5;1|100001\" must give 1 to 100000 of each"},
         {R"(<level file="a" reward=""/><level file="a" reward=""/>)", "this is level 2, but its file says 1"},
     };
     for (const auto& [entries, message] : cases) {

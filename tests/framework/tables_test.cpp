@@ -57,6 +57,28 @@ TEST(Csv, AFaultNamesFileLineAndColumn) {
     for (const auto& c : cases) EXPECT_EQ(fatalMessageOf([&] { tableOf<CirculateSignCSV>(c.text); }), c.message);
 }
 
+TEST(Csv, ATableOverACapIsRefusedWhereItGoesOver) {
+    const auto lines = [](int count, const std::string& line) {
+        std::string text = "caption\nID,name\n";
+        for (int i = 0; i < count; ++i) text += line + "\n";
+        return text;
+    };
+    const struct {
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {lines(4999, "1,a"), "t.csv:5001: more than the 5000 lines that a table may have"},
+        {lines(4999, "\r"), "t.csv:5001: more than the 5000 lines that a table may have"},
+        {lines(10, std::string(1999, ',')), "t.csv:12: more than the 20000 fields that a table may have"},
+        {lines(1, std::string(1 << 20, 'x')),
+         "t.csv:1: the table is 1048593 bytes, more than the 1048576 that a table"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THAT(fatalMessageOf([&] { tableOf<NameCSV>(c.text); }), testing::StartsWith(c.message));
+    }
+    EXPECT_EQ(tableOf<NameCSV>(lines(4998, "1,a")).size(), 1);
+}
+
 struct Tables : testing::Test, TestEngine {};
 
 TEST_F(Tables, AreThereOnlyOnceLoadedAndOutliveTheOtherBundles) {

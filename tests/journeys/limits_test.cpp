@@ -15,6 +15,7 @@
 #include "pack/publish.h"
 #include "support/loopback_server.h"
 #include "support/players.h"
+#include "support/repeated.h"
 #include "support/shell.h"
 #include "support/short_lines.h"
 #include "support/test_engine.h"
@@ -68,13 +69,6 @@ std::string hugeGreyPng(int side) {
     appendChunk(png, "IDAT", packed);
     appendChunk(png, "IEND", "");
     return png;
-}
-
-/// A piece over and over: text that is small as a download and yet may cost much once read.
-std::string repeated(std::string_view piece, size_t times) {
-    std::string text;
-    for (size_t i = 0; i < times; ++i) text += piece;
-    return text;
 }
 
 /// A push configuration of 60 KB whose 5000 items are each given a copy of its two report addresses, 40 KB, when it

@@ -13,6 +13,7 @@
 #include "framework/update/hot_update.h"
 #include "framework/update/logo.h"
 #include "journeys/journey.h"
+#include "journeys/update_journey.h"
 #include "pack/publish.h"
 #include "playtest/table_play.h"
 #include "screens/home/name_ui.h"
@@ -73,63 +74,6 @@ std::string installed() {
     }
     return name;
 }
-
-/// The warnings that the game writes to its log from now on, whichever game it is.
-class Warnings {
-public:
-    explicit Warnings(fs::path log) : log_(std::move(log)), from_(fs::exists(log_) ? fs::file_size(log_) : 0) {}
-    std::string lines() const {
-        std::string found;
-        std::istringstream text(readFile(log_).value_or("").substr(from_));
-        for (std::string line; std::getline(text, line);)
-            if (line.find(" warning: ") != std::string::npos) found += line + "\n";
-        return found;
-    }
-
-private:
-    fs::path log_;
-    std::uintmax_t from_;
-};
-
-/// The files of a bundle that the game ships.
-Bundle::Files shippedFiles(const std::string& bundle) {
-    Bundle::Files files;
-    const Bundle shipped(shippedContent() / "Android" / bundle);
-    for (const std::string& name : shipped.names()) files[name] = shipped.read(name);
-    return files;
-}
-
-/// The shipped content with some of its bundles replaced, published on a server of its own as the packing tool
-/// publishes a release. The server sends the new bundles with the fault given.
-class Publication {
-public:
-    explicit Publication(const std::map<std::string, Bundle::Files>& bundles, Fault sending = Fault::None)
-        : sending_(sending) {
-        fs::copy(shippedContent(), packed_, fs::copy_options::recursive);
-        for (const auto& [bundle, files] : bundles) {
-            writeFile(packed_ / "Android" / bundle, Bundle::archive(files));
-            replaced_.push_back("/" + bundle);
-        }
-        pack::writeVersionFiles(packed_);
-        pack::writeServerTree(packed_, tree_);
-    }
-
-    const LoopbackServer& server() const { return server_; }
-
-private:
-    Reply replyTo(const LoopbackServer::Request& request) const {
-        const bool replaced =
-            std::ranges::any_of(replaced_, [&](const auto& end) { return request.path.ends_with(end); });
-        return {.body = readFile(tree_.string() + request.path).value_or(""),
-                .fault = replaced ? sending_ : Fault::None};
-    }
-
-    Fault sending_;
-    std::vector<std::string> replaced_;
-    TemporaryFolder work_;
-    fs::path packed_ = work_.path() / "content", tree_ = work_.path() / "server";
-    LoopbackServer server_{std::bind_front(&Publication::replyTo, this)};
-};
 
 /// Each test begins with release 111 installed.
 class Updating : public Journey {
@@ -213,6 +157,8 @@ struct Failure {
     const char* name;
     /// Spoils release 222. Without it, nothing listens.
     void (*spoil)(Replies&);
+    /// Whether the set is refused for what it holds, and so waits for the server's next version.
+    bool refused = false;
 };
 
 void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.name; }
@@ -239,7 +185,8 @@ const Failure kFailures[] = {
     {"BundleEmpty", [](Replies& r) { r["b.bundle"] = {""}; }},
     {"BundleCutShort", [](Replies& r) { r["b.bundle"].fault = Fault::CutShort; }},
     {"BundleHalfUploaded", [](Replies& r) { r["b.bundle"].body.resize(100); }},
-    {"BundleDamagedInside", [](Replies& r) { r["b.bundle"].body[100] ^= 1; }},
+    // Its version is taken on trust, so the damage is found only by the check.
+    {"BundleDamagedInside", [](Replies& r) { r["b.bundle"].body[100] ^= 1; }, true},
     {"SwitchedAfterTheVersion", [](Replies& r) { r[kVersionPath] = {update::digestOf("an earlier list")}; }},
     {"RolledBackAfterTheList",
      [](Replies& r) {
@@ -262,7 +209,14 @@ TEST_P(FailedUpdate, StartsOnTheOldContentAndSucceedsLater) {
     EXPECT_EQ(readFile(folder / kVersionPath), "111\r\n");
 
     startOn(release("222"));
-    EXPECT_EQ(installed(), "222");
+    if (GetParam().refused) {
+        EXPECT_THAT(fetched(), ElementsAre("version"));
+        EXPECT_EQ(installed(), "111");
+        startOn(release("223"));
+        EXPECT_EQ(installed(), "223");
+    } else {
+        EXPECT_EQ(installed(), "222");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, FailedUpdate, testing::ValuesIn(kFailures));
@@ -461,6 +415,45 @@ TEST_P(ResumedUpdate, InstallsTheBundleWholeOrKeepsNothingOfIt) {
 
 INSTANTIATE_TEST_SUITE_P(Server, ResumedUpdate, testing::ValuesIn(kResumptions));
 
+TEST_F(Updating, ALinkOrAFolderInThePlaceOfTheKeptPartIsRemovedAndTheBundleFetchedWhole) {
+    const TemporaryFolder elsewhere;
+    const fs::path outside = elsewhere.path() / "not the game's";
+    const struct {
+        const char* what;
+        void (*put)(const fs::path& place, const fs::path& outside);
+    } kinds[] = {
+        {"a link to a file outside the data folder",
+         [](const fs::path& place, const fs::path& to) {
+             fs::remove(place);
+             fs::create_symlink(to, place);
+         }},
+        {"a folder",
+         [](const fs::path& place, const fs::path&) {
+             fs::remove(place);
+             fs::create_directories(place / "inside");
+         }},
+    };
+    const fs::path part = partOf(update::LocalContent().incoming());
+    for (const auto& kind : kinds) {
+        for (const fs::path& place : {part, folder / "VersionNo/incoming.line"}) {
+            SCOPED_TRACE(fmt::format("{} in the place of {}", kind.what, place.filename().string()));
+            Replies stalling = release("222", Versions::Digests);
+            stalling["b.bundle"].fault = Fault::StallsHalfWay;
+            startOn(stalling);
+            ASSERT_TRUE(fs::exists(part));
+            writeFile(outside, "the player's own");
+            kind.put(place, outside);
+
+            startOn(release("222", Versions::Digests));
+            EXPECT_EQ(installed(), "222");
+            EXPECT_EQ(readFile(outside), "the player's own");
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / "b.bundle"))) << "installed as a file";
+            EXPECT_EQ(fs::symlink_status(part).type(), fs::file_type::not_found);
+            startOn(release("111"));
+        }
+    }
+}
+
 TEST_F(Updating, APartIsThrownAwayWhenTheServerIsBackAtTheInstalledRelease) {
     Replies stalling = release("222", Versions::Digests);
     stalling["b.bundle"].fault = Fault::StallsHalfWay;
@@ -477,7 +470,7 @@ TEST_F(Journey, WithNoUpdateRunningTheSplashLoadsTheGameItself) {
     launchToSplash();
     Scene::get().clear();
     Node& node = Scene::get().root().addChild("splash");
-    node.add<HotUpdate>(Action(), update::SetCheck()).setEnabled(false);
+    node.add<HotUpdate>(Action(), update::SetCheck(), Action()).setEnabled(false);
     node.add<logo>();
     player->wait(5);
     EXPECT_TRUE(widget("Canvas/Parent/LoadingGroup"));
@@ -485,7 +478,7 @@ TEST_F(Journey, WithNoUpdateRunningTheSplashLoadsTheGameItself) {
     EXPECT_EQ(Scene::get().name(), "1");
 }
 
-TEST_F(Journey, AnUpdateWithAFileThatTheGameCannotReadIsNeverInstalled) {
+TEST_F(Journey, AnUpdateWithAFileThatTheGameCannotReadIsNeverInstalledNorFetchedAgainUntilTheServerHasAnother) {
     const struct {
         const char* what;
         const char* bundle;
@@ -507,28 +500,37 @@ TEST_F(Journey, AnUpdateWithAFileThatTheGameCannotReadIsNeverInstalled) {
         const std::string spoilt = c.spoil(files.at(c.asset));
         ASSERT_NE(spoilt, files.at(c.asset));
         files[c.asset] = spoilt;
-        const Publication publication({{c.bundle, files}});
-        const LoopbackServer& server = publication.server();
-
-        for (int start = 0; start < 2; ++start) {
+        const auto fetchedFrom = [&](const LoopbackServer& server) {
+            return std::ranges::count(server.received(), "/KV_8Ball/1.0.0/Android/" + std::string(c.bundle),
+                                      &LoopbackServer::Request::path);
+        };
+        const auto startAgainst = [&](const LoopbackServer& server, bool warned) {
             Warnings warnings(dataFolder() / "cuebright.log");
             playtest::DriverOptions options{.settings = {.resourceServer = server.url()}};
-            if (start == 0) options.prefs["gold"] = 4321;
+            if (!fs::exists(dataFolder() / "prefs.sqlite")) options.prefs["gold"] = 4321;
             launchAtHome(std::move(options));
             EXPECT_THAT(playtest::openScreenNames(), testing::Contains("LoginUI"));
             EXPECT_EQ(Prefs::get().getInt("gold"), 4321) << "the save is kept";
-            EXPECT_THAT(warnings.lines(), testing::AllOf(testing::HasSubstr(c.bundle), testing::HasSubstr(c.reason)));
+            if (warned) {
+                EXPECT_THAT(warnings.lines(),
+                            testing::AllOf(testing::HasSubstr(c.bundle), testing::HasSubstr(c.reason)));
+            }
             EXPECT_EQ(KV::ResManager::BundleFile(fs::path(c.bundle).stem().string()),
                       shippedContent() / "Android" / c.bundle);
             EXPECT_FALSE(fs::exists(dataFolder() / "Android/down"));
             EXPECT_EQ(readFile(dataFolder() / "Android" / kVersionPath),
                       readFile(shippedContent() / "Android" / kVersionPath));
-        }
-        const auto asked = server.received();
-        EXPECT_EQ(std::ranges::count(asked, "/KV_8Ball/1.0.0/Android/" + std::string(c.bundle),
-                                     &LoopbackServer::Request::path),
-                  2)
-            << "again at the next start";
+        };
+
+        const Publication publication({{c.bundle, files}});
+        startAgainst(publication.server(), true);
+        startAgainst(publication.server(), false);
+        EXPECT_EQ(fetchedFrom(publication.server()), 1) << "not again while the server has the same version";
+
+        files["remark.txt"] = "the same fault in another version";
+        const Publication another({{c.bundle, files}});
+        startAgainst(another.server(), true);
+        EXPECT_EQ(fetchedFrom(another.server()), 1) << "once the server's version has changed";
     }
 }
 

@@ -30,6 +30,8 @@ constexpr size_t kFramesAtRisk = 20;
 constexpr const char* kBundles[] = {"a", "b", "c"};
 /// Unlike having no server, this leaves an interrupted update to be resumed.
 constexpr const char* kNobodyListens = "http://127.0.0.1:1";
+/// From the game scene's first frame to a home screen that is wholly there.
+constexpr double kToHome = 0.5;
 
 std::string bundleOf(const std::string& release) { return Bundle::archive({{"release", release}}); }
 
@@ -51,7 +53,11 @@ std::string holdings() {
     for (const char* key : {"itemData", "equipDatas", "LevelData"}) {
         all += fmt::format("{} {}, ", key, prefs.getString(key));
     }
-    for (const char* bundle : kBundles) all += Bundle(KV::ResManager::BundleFile(bundle)).read("release") + ", ";
+    // The package has none of them: a start whose downloads are in doubt has none either.
+    for (const char* bundle : kBundles) {
+        const fs::path file = KV::ResManager::BundleFile(bundle);
+        all += (fs::exists(file) ? Bundle(file).read("release") : "-") + ", ";
+    }
     return all + "payments " + split(readFile(Device::get().dataFolder / "orders.txt").value_or("0"), '\n').front();
 }
 
@@ -75,6 +81,9 @@ struct Play {
             driver->frame();
             frames.push_back(Seconds(std::chrono::steady_clock::now() - start).count());
         }
+        // A run that is left alone goes on to its home screen, where a start on new content has gone well.
+        driver->waitForGameScene();
+        driver->wait(kToHome);
         return frames;
     }
 
@@ -82,11 +91,13 @@ struct Play {
     std::optional<playtest::Driver> driver;
 };
 
+/// Up to the home screen, where a start has gone well.
 std::string holdingsAtNextStart(const fs::path& data, playtest::DriverOptions options = {.now = kNow}) {
     options.dataFolder = data;
     options.settings.resourceServer = kNobodyListens;
     playtest::Driver driver(options);
     driver.waitForGameScene();
+    driver.wait(kToHome);
     return holdings();
 }
 
@@ -126,9 +137,13 @@ public:
         // However fast the machine is, the kills then gather around the frame of the grant.
         reach_ *= seen ? kShorter : kLonger;
 
-        const bool granted = holdingsAtNextStart(data_) != before_;
+        const std::string next = holdingsAtNextStart(data_);
+        const bool granted = next != before_;
         if (seen && !granted) throw std::runtime_error("the grant was lost");
-        if (!granted) Play(grant_, data_).finish();
+        // A kill between an update and the home screen leaves its downloads in doubt: that start sets them aside, and
+        // the next with a server fetches them again.
+        const bool setAside = next.find(", -, ") != std::string::npos;
+        if (!granted || setAside) Play(grant_, data_).finish();
         const std::string held = holdingsAtNextStart(data_);
         if (held != after_) throw std::runtime_error(fmt::format("the player has\n  {}\nand not\n  {}", held, after_));
         return granted;

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/checks/check.h"
+#include "engine/io/files.h"
 #include "pack/packer.h"
 #include "pack/publish.h"
 
@@ -19,7 +20,8 @@ int main(int argc, char** argv) {
     try {
         pack::packContent(folders);
         pack::writeVersionFiles(folders.output);
-        app::checkContent(folders.output);
+        const engine::TemporaryFolder scratch;
+        app::checkContent(folders.output, scratch.path());
         if (!server.empty()) pack::writeServerTree(folders.output, server);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());

@@ -4,6 +4,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/io/http.h"
+#include "engine/io/program.h"
 #include "engine/scene/scene.h"
 #include "framework/update/hot_update.h"
 #include "playtest/widgets.h"
@@ -31,6 +32,7 @@ void Driver::frame() {
     if (closed()) return;
     game_.frame(1.0 / kFramesPerSecond);
     Http::get().waitUntilIdle();
+    Programs::get().waitUntilIdle();
 }
 
 void Driver::wait(double seconds) {

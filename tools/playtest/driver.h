@@ -39,8 +39,8 @@ public:
     /// Runs the game's first frame.
     explicit Driver(const DriverOptions& options = {});
 
-    /// One frame, and then no time passes until every request on the network has its answer. None once the game is
-    /// closed.
+    /// One frame, and then no time passes until every request on the network has its answer and every program that
+    /// the game runs beside it has ended. None once the game is closed.
     void frame();
     void wait(double seconds);
     /// Runs the start-up scene to its end, and the game scene's first frame.

@@ -2,6 +2,7 @@
 
 #include <list>
 
+#include "app/checks/check_assets.h"
 #include "app/checks/check_levels.h"
 #include "app/checks/check_tables.h"
 #include "app/wiring.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/ui/package.h"
+#include "framework/update/content_check.h"
 
 namespace app {
 using namespace engine;
@@ -42,10 +44,12 @@ void checkPackages(const std::filesystem::path& packed) {
 
 }  // namespace
 
-void checkContent(const std::filesystem::path& packed) {
-    const TemporaryFolder data;
-    const Engine engine({.dataFolder = data.path(), .assetsFolder = packed});
+void checkContent(const std::filesystem::path& packed, const std::filesystem::path& scratch,
+                  const std::optional<std::vector<std::filesystem::path>>& fresh) {
+    const Engine engine({.dataFolder = scratch, .assetsFolder = packed, .keepsData = false});
     app::registerComponents();
+    // First as each start reads what was downloaded, which names the bundle at fault.
+    for (const auto& file : filesIn(packed, ".bundle")) update::checkReading(file);
     checkTables();
     checkLevels();
 
@@ -54,6 +58,11 @@ void checkContent(const std::filesystem::path& packed) {
         checkTemplates(bundle);
     }
     checkPackages(packed);
+    if (fresh) {
+        checkAssets(*fresh);
+    } else {
+        checkAssets(packed);
+    }
 }
 
 }  // namespace app

@@ -24,4 +24,13 @@ private:
     double length_;
 };
 
+/// The longest clip that content may hold: many times the release's longest, the music of 48 s.
+inline constexpr double kLongestClipSeconds = 10 * 60;
+
+/// Decodes the whole clip with the mixer's decoder, a buffer at a time and keeping none of it, so that what the mixer
+/// could refuse later is refused now. Refuses, with a ContentError that names the bundle and the clip, one that does
+/// not decode, is longer than kLongestClipSeconds, or that the mixer would decode whole by its header but that decodes
+/// to clearly more than the header says.
+void decodeInFull(const Bundle& bundle, const AudioClip& clip);
+
 }  // namespace engine

@@ -18,7 +18,6 @@ constexpr int kSampleRate = 44100;
 /// 12 ms: a click is heard in the frame that shows the contact.
 constexpr int kBufferSamples = 512;
 constexpr int kChannels = 32;
-constexpr double kLongestDecodedSeconds = 10;
 constexpr int kForEver = -1;
 constexpr int kAnyChannel = -1;
 constexpr int kAllChannels = -1;

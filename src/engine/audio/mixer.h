@@ -7,6 +7,10 @@
 
 namespace engine {
 
+/// A clip whose header says that it is no longer than this is decoded whole when first played, and kept; a longer one
+/// is streamed.
+inline constexpr double kLongestDecodedSeconds = 10;
+
 /// Short clips are decoded when first played, and kept. Long ones are streamed, one at a time.
 class Mixer {
 public:

@@ -1,6 +1,7 @@
 // Archives of assets.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -8,19 +9,33 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/errors.h"
 #include "engine/core/handle.h"
 
 struct zip;
 
 namespace engine {
 
-/// An open bundle file and the assets loaded from it so far. Every failure is a ContentError that names the file.
+/// What any bundle may hold, packaged or downloaded, many times what the release's own hold (250 entries, 2.9 MB in
+/// all, 1.15 MB in the largest), so that a bundle from anywhere can cost only a little memory to open and to read.
+inline constexpr int kMostBundleEntries = 4096;
+inline constexpr std::uint64_t kLargestBundleEntry = std::uint64_t{16} << 20;
+inline constexpr std::uint64_t kLargestInflatedBundle = std::uint64_t{64} << 20;
+
+/// A bundle that holds more than any bundle may: refused for what it is, and not because it was damaged on its way.
+class OverCapError : public ContentError {
+public:
+    using ContentError::ContentError;
+};
+
+/// An open bundle file and the assets loaded from it so far. Every failure is a ContentError that names the file, an
+/// OverCapError when it is over a cap, except running out of memory, which is a std::bad_alloc.
 class Bundle : public Tracked {
 public:
     using Files = std::map<std::string, std::string>;
 
+    /// Refuses a bundle over any of the caps from its directory alone, before anything of it is inflated.
     explicit Bundle(std::filesystem::path file);
-    ~Bundle() override;
 
     /// The bytes of a bundle that holds these files; the same files always give the same bytes.
     static std::string archive(const Files& files);
@@ -28,6 +43,7 @@ public:
     const std::filesystem::path& file() const { return file_; }
     std::vector<std::string> names() const;
     bool has(const std::string& name) const;
+    /// Never more than the size that the directory gives the entry: one that inflates to more is damaged.
     std::string read(const std::string& name) const;
 
     /// The asset of that name, made by `T(Bundle&, name)` on first use and shared from then on.
@@ -39,8 +55,17 @@ public:
     }
 
 private:
+    struct Discard {
+        void operator()(zip* archive) const;
+    };
+
+    [[noreturn]] void refuse(const std::string& complaint) const;
+    [[noreturn]] void refuseOverCap(const std::string& complaint) const;
+    void checkEndOfDirectory() const;
+    void checkEntries() const;
+
     std::filesystem::path file_;
-    zip* archive_;
+    std::unique_ptr<zip, Discard> archive_;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> loaded_;
 };
 

@@ -28,7 +28,25 @@ public:
         return fmt::format("{}:{}", fileName_, line_);
     }
 
-    Element read(const pugi::xml_node& node) {
+    /// Before the parser, which holds a node for each element that it reads.
+    void checkExtent() {
+        if (xml_.size() > kLargestMarkup) {
+            throw ContentError(fmt::format("{}: the text is {} bytes, more than the {} that markup may be",
+                                           sourceAt(std::ptrdiff_t(kLargestMarkup)), xml_.size(), kLargestMarkup));
+        }
+        int elements = 0;
+        for (size_t at = xml_.find('<'); at != std::string_view::npos; at = xml_.find('<', at + 1)) {
+            // An end, a comment or a declaration opens no element. A "<" inside a comment counts, which errs on the
+            // safe side.
+            if (at + 1 < xml_.size() && std::string_view("/!?").find(xml_[at + 1]) != std::string_view::npos) continue;
+            if (++elements > kMostMarkupElements) {
+                throw ContentError(fmt::format("{}: more than the {} elements that one markup text may hold",
+                                               sourceOfTagAt(at), kMostMarkupElements));
+            }
+        }
+    }
+
+    Element read(const pugi::xml_node& node, int depth = 1) {
         Element element{.tag = node.name()};
         for (const pugi::xml_attribute& attribute : node.attributes()) {
             if (attribute.name() == kSourceAttribute) {
@@ -39,11 +57,24 @@ public:
         }
         if (element.source.empty()) element.source = sourceAt(node.offset_debug());
         if (node.type() != pugi::node_element) element.fail("text belongs in an attribute");
-        for (const pugi::xml_node& child : node.children()) element.children.push_back(read(child));
+        if (depth > kDeepestMarkup) element.fail(fmt::format("this is more than {} elements deep", kDeepestMarkup));
+        for (const pugi::xml_node& child : node.children()) element.children.push_back(read(child, depth + 1));
         return element;
     }
 
 private:
+    /// Where the tag that begins at `offset` was written: the source that packing gave it, or its line here.
+    std::string sourceOfTagAt(size_t offset) {
+        const std::string_view tag = xml_.substr(offset, xml_.find('>', offset) - offset);
+        const std::string marker = fmt::format(" {}=\"", kSourceAttribute);
+        if (const size_t at = tag.find(marker); at != std::string_view::npos) {
+            const size_t from = at + marker.size();
+            if (const size_t end = tag.find('"', from); end != std::string_view::npos)
+                return std::string(tag.substr(from, end - from));
+        }
+        return sourceAt(std::ptrdiff_t(offset));
+    }
+
     std::string_view xml_;
     const std::string& fileName_;
     size_t counted_ = 0;
@@ -84,8 +115,9 @@ bool parseVector(const std::string& text, Vector& value) {
 }  // namespace
 
 Element Element::parse(std::string_view xml, const std::string& fileName) {
-    pugi::xml_document document;
     Reader reader(xml, fileName);
+    reader.checkExtent();
+    pugi::xml_document document;
     const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size());
     if (!result) throw ContentError(reader.sourceAt(result.offset) + ": " + result.description());
     return reader.read(document.document_element());

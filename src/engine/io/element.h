@@ -1,6 +1,7 @@
 // The XML that layouts, scenes, levels and recipes are written in.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -11,6 +12,12 @@
 #include "engine/core/tween.h"
 
 namespace engine {
+
+/// What one markup text may hold, many times what the release's largest holds (110 kB, 961 elements, 8 deep), so that
+/// reading one, from anywhere, costs little memory and recurses no deeper than this.
+inline constexpr std::size_t kLargestMarkup = std::size_t{1} << 20;
+inline constexpr int kMostMarkupElements = 20'000;
+inline constexpr int kDeepestMarkup = 64;
 
 /// One element with its attributes and children. Every complaint is a ContentError that names the source file and
 /// line, also after packing.
@@ -28,6 +35,7 @@ public:
     /// "file:line".
     std::string source;
 
+    /// Refuses a text over any of the caps, and counts its elements before the parser builds a tree of them.
     static Element parse(std::string_view xml, const std::string& fileName);
     /// Text that `parse` reads back, sources included.
     std::string serialise() const;

@@ -1,5 +1,6 @@
 #include "engine/io/files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
+
+constexpr mode_t kFileMode = 0666;
 
 fs::filesystem_error lastError(const char* what, const fs::path& path) {
     return {what, path, std::error_code(errno, std::generic_category())};
@@ -29,8 +32,16 @@ std::optional<std::string> readFile(const fs::path& file) {
 void writeFile(const fs::path& file, std::string_view bytes) {
     if (file.has_parent_path()) fs::create_directories(file.parent_path());
     const fs::path draft = file.string() + ".draft";
-    std::FILE* out = std::fopen(draft.c_str(), "wb");
-    if (!out) throw lastError("cannot write", file);
+    // A draft left by a write that was cut short is the game's to replace, and is never written through a link.
+    std::error_code ignored;
+    fs::remove_all(draft, ignored);
+    const int opened = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode);
+    std::FILE* out = opened < 0 ? nullptr : fdopen(opened, "wb");
+    if (!out) {
+        const auto failure = lastError("cannot write", file);
+        if (opened >= 0) close(opened);
+        throw failure;
+    }
     const bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, out) == 1) &&
                          std::fflush(out) == 0 && fsync(fileno(out)) == 0;
     if (std::fclose(out) != 0 || !written) {

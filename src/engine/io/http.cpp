@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@ constexpr const char* kProtocols = "http,https";
 constexpr long kMostRedirects = 8;
 constexpr int kLongestNapMs = 100;
 constexpr long kPartialContent = 206;
+constexpr mode_t kFileMode = 0644;
 
 std::string encode(const HttpForm& form) {
     std::string body;
@@ -52,7 +54,7 @@ public:
         set(CURLOPT_PRIVATE, this);
         if (call.form) set(CURLOPT_COPYPOSTFIELDS, encode(*call.form).c_str());
         // To curl, a time-out of 0 is none at all.
-        if (call.timeout) set(CURLOPT_TIMEOUT_MS, std::max(1L, long(std::ceil(*call.timeout * 1000))));
+        set(CURLOPT_TIMEOUT_MS, std::max(1L, long(std::ceil(call.timeout.value_or(kLongestExchange) * 1000))));
         if (call.stallTimeout) patience_ = std::chrono::seconds(*call.stallTimeout);
         if (call.resume && saveTo_) resumePart();
         curl_multi_add_handle(multi_, easy_);
@@ -86,6 +88,7 @@ public:
             logWarning("{}: {}, and is refused", url_, answer.error);
         } else if (!writeError_.empty()) {
             answer.error = writeError_;
+            answer.outOfRoom = outOfRoom_;
         } else if (result != CURLE_OK) {
             answer.error = curl_easy_strerror(result);
         } else if (status / 100 != 2) {
@@ -134,22 +137,27 @@ private:
         set(CURLOPT_RANGE, fmt::format("{}-", resumedAt_).c_str());
     }
 
-    bool failToWrite(const std::string& reason = std::strerror(errno)) {
-        writeError_ = fmt::format("{}: cannot write the file ({})", saveTo_->string(), reason);
+    bool failToWrite(std::error_code error = {errno, std::generic_category()}) {
+        writeError_ = fmt::format("{}: cannot write the file ({})", saveTo_->string(), error.message());
+        outOfRoom_ = error == std::errc::no_space_on_device || error.value() == EDQUOT;
         return false;
     }
 
     bool openDraft() {
         std::error_code failure;
         if (saveTo_->has_parent_path()) std::filesystem::create_directories(saveTo_->parent_path(), failure);
-        if (failure) return failToWrite(failure.message());
+        if (failure) return failToWrite(failure);
         long status = 0;
         curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
         // Only the rest of the body is added to the part; a whole body, or anything else, replaces it.
         const bool rest = resumedAt_ > 0 && status == kPartialContent;
         received_ = rest ? resumedAt_ : 0;
         overlap_ = rest ? 1 : 0;
-        draft_ = std::fopen(draftName().c_str(), rest ? "ab" : "wb");
+        // Never through a link: the part is the game's own file, and what a link leads to is not.
+        const int file = open(draftName().c_str(),
+                              O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (rest ? O_APPEND : O_TRUNC), kFileMode);
+        draft_ = file < 0 ? nullptr : fdopen(file, rest ? "ab" : "wb");
+        if (!draft_ && file >= 0) close(file);
         return draft_ || failToWrite();
     }
 
@@ -160,7 +168,7 @@ private:
         if (std::fclose(std::exchange(draft_, nullptr)) != 0 || !written) return failToWrite();
         std::error_code failure;
         std::filesystem::rename(draftName(), *saveTo_, failure);
-        return !failure || failToWrite(failure.message());
+        return !failure || failToWrite(failure);
     }
 
     /// Leaves what was written of a body that is not whole for the next request to resume, or else throws it away
@@ -188,6 +196,7 @@ private:
     std::size_t received_ = 0;
     bool tooLarge_ = false;
     std::string writeError_;
+    bool outOfRoom_ = false;
     /// Whether what arrives may be left for the next request, where in the body this one asked to begin, and how much
     /// of what arrives the part holds already.
     bool resumable_ = false;

@@ -26,6 +26,9 @@ using HttpForm = std::vector<std::pair<std::string, std::string>>;
 /// A name or value of a form as it goes over the wire: all but letters, digits and "-._~" percent-encoded.
 std::string urlEncoded(std::string_view text);
 
+/// How long a request may take unless it says otherwise: a silent service holds nothing open for longer.
+inline constexpr double kLongestExchange = 30;
+
 /// The most that a text answer may hold: a version, a list, the time, scores or a promotion are a few kilobytes.
 inline constexpr std::size_t kLargestTextAnswer = std::size_t{1} << 20;
 
@@ -36,7 +39,7 @@ struct HttpCall {
     std::optional<HttpForm> form;
     /// Off for a request whose form must reach the host that it names and no other: a redirect is then an error.
     bool followRedirects = true;
-    /// Seconds for the whole exchange.
+    /// Seconds for the whole exchange; without, kLongestExchange. No request waits for good.
     std::optional<double> timeout;
     /// Seconds for which nothing may arrive: ends a dead download without limiting a slow one.
     std::optional<int> stallTimeout;
@@ -57,6 +60,8 @@ struct HttpAnswer {
     std::string body;
     /// Why the request failed; empty when it did not. An error status and a body cut short are failures.
     std::string error;
+    /// Whether it failed for want of room on the disk for its body.
+    bool outOfRoom = false;
 };
 
 /// A request on its way. Dropping it cancels it.
@@ -72,6 +77,7 @@ public:
     /// Once done. A failed request has no body, nor has one whose body went to a file.
     const std::string& body() const { return answer_->value().body; }
     const std::string& error() const { return answer_->value().error; }
+    bool outOfRoom() const { return done() && answer_->value().outOfRoom; }
 
 private:
     std::shared_ptr<std::optional<HttpAnswer>> answer_;

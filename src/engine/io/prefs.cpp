@@ -2,8 +2,12 @@
 
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <new>
 #include <utility>
 
 #include "engine/core/errors.h"
@@ -68,6 +72,7 @@ private:
             case SQLITE_OK:
             case SQLITE_ROW:
             case SQLITE_DONE: return;
+            case SQLITE_NOMEM: throw std::bad_alloc();
             case SQLITE_BUSY: fail("is in use by another running game");
             case SQLITE_ERROR:
             case SQLITE_CORRUPT:
@@ -79,7 +84,24 @@ private:
     /// To SQLite a quota or a limit on the size of files is an I/O error like any other.
     const char* whyUnwritable(int status) const {
         const bool limitReached = status == SQLITE_IOERR && (errno == EDQUOT || errno == EFBIG);
-        return status == SQLITE_FULL || limitReached ? "the disk is full" : sqlite3_errmsg(connection_.get());
+        if (status == SQLITE_FULL || limitReached) return "the disk is full";
+        return isReadOnly(status) ? "it is read-only or locked" : sqlite3_errmsg(connection_.get());
+    }
+
+    /// Whether the store, or the folder where its journal goes, may not be written. SQLite opens a store that it may
+    /// not write as read-only, and tries to open a journal that it may not make as it is, so that the error that it
+    /// keeps is often the second one's, and the system is asked too.
+    bool isReadOnly(int status) const {
+        if (status == SQLITE_READONLY || status == SQLITE_PERM) return true;
+        if (status != SQLITE_CANTOPEN && status != SQLITE_IOERR) return false;
+        const auto refused = [](int cause) { return cause == EPERM || cause == EACCES || cause == EROFS; };
+        sqlite3* connection = connection_.get();
+        if (connection && (refused(sqlite3_system_errno(connection)) || sqlite3_db_readonly(connection, "main") == 1))
+            return true;
+        const std::filesystem::path folder = file_.has_parent_path() ? file_.parent_path() : ".";
+        return std::ranges::any_of(std::array{file_, folder}, [&](const std::filesystem::path& path) {
+            return ::access(path.c_str(), W_OK) != 0 && refused(errno);
+        });
     }
 
     void run(const char* sql) { check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr)); }

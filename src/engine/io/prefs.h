@@ -14,7 +14,8 @@ namespace engine {
 
 /// Integers, floats and texts by key, in one SQLite file. Writes are seen at once and reach the disk together at the
 /// next commit, which the engine makes at the end of each frame: a price and what it bought land together or not at
-/// all. Every failure is a FatalError that names the file or key, and leaves the file as it was.
+/// all. Every failure is a FatalError that names the file or key, and leaves the file as it was, except running out of
+/// memory, which is a std::bad_alloc.
 class Prefs : public Service<Prefs> {
 public:
     using Value = std::variant<int, float, std::string>;

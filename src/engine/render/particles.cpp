@@ -1,6 +1,9 @@
 #include "engine/render/particles.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <cmath>
 #include <glm/matrix.hpp>
 #include <limits>
 
@@ -16,6 +19,8 @@ namespace {
 
 /// A node that has not moved for this long was at rest, and its next move is no continuous path.
 constexpr double kLongestStride = 0.1;
+/// Many times what the release's busiest effect keeps alive, a burst of 30.
+constexpr int kMostAlive = 2000;
 
 struct ParticleSeeds : RandomStream, Service<ParticleSeeds> {};
 
@@ -66,6 +71,11 @@ Particles::Particles(const Element& data, Bundle& bundle)
       trail_(data.get("trail", false)) {
     if (perBirth_ < 1 || interval_ < 0 || !std::isfinite(interval_)) data.fail("burst, every and rate must be above 0");
     if (life_.x <= 0 || life_.y < life_.x) data.fail("life must be above 0, the shorter first");
+    // Each one alive is drawn every frame, so a downloaded effect may not ask for more than a frame can afford.
+    const double alive = perBirth_ * (interval_ > 0 ? std::floor(life_.y / interval_) + 1 : 1);
+    if (alive > kMostAlive)
+        data.fail(
+            fmt::format("this keeps {:.0f} particles alive, more than the {} that an effect may", alive, kMostAlive));
     if (sizes_.empty()) data.fail("sizes needs a number");
     if (material_.texture) {
         const Vec2 extent = bundle.load<Picture>(data.text("picture"))->size;

@@ -12,8 +12,15 @@ namespace engine {
 
 class Bundle;
 
+/// The largest picture that content may hold. A side of 4096 is what nearly every GPU that runs GLES 3 takes as one
+/// texture, and 4 Mpx, 16 MB once decoded, covers the widest screen (2520 by 1080) with room to spare; the release's
+/// largest is 1890 by 810.
+inline constexpr int kLongestPictureSide = 4096;
+inline constexpr long kMostPicturePixels = 4L << 20;
+
 /// Load it with `bundle.load<Picture>(name)`; the name has no ending.
 struct Picture {
+    /// Refuses, before it is decoded, a picture whose header is neither a PNG's nor a JPEG's or is over the caps.
     Picture(Bundle& bundle, const std::string& name);
     Picture(std::shared_ptr<const Texture> pixels, Vec2 extent) : texture(std::move(pixels)), size(extent) {}
 

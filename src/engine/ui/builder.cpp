@@ -1,5 +1,7 @@
 #include "engine/ui/builder.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/errors.h"
 #include "engine/core/strings.h"
 #include "engine/ui/button.h"
@@ -13,6 +15,13 @@
 
 namespace engine::ui {
 namespace {
+
+/// The widgets that one component may build, its instances' and its lists' cells included: many times the 267 of the
+/// release's largest. They are counted as they are built, so that components that each hold the next twice are refused
+/// at the cap rather than after building two to the power of their depth.
+constexpr long kMostWidgets = 10'000;
+/// How deeply the widgets of one component may lie inside each other through its instances: the release's lie 10 deep.
+constexpr int kDeepestWidgets = 100;
 
 template <class T>
 std::unique_ptr<Widget> make() {
@@ -48,6 +57,7 @@ public:
 
     std::unique_ptr<Widget> component(const Markup& definition) {
         if (std::ranges::count(underWay_, &definition.element) > 0) definition.element.fail("this holds itself");
+        if (!top_) top_ = &definition.element;
         underWay_.push_back(&definition.element);
         auto built = widget(definition, {});
         underWay_.pop_back();
@@ -63,9 +73,26 @@ private:
         return component({*definition, package});
     }
 
+    void countBuilt(long widgets) {
+        built_ += widgets;
+        if (built_ > kMostWidgets) {
+            top_->fail(fmt::format("this builds more than the {} widgets that a component may", kMostWidgets));
+        }
+    }
+
+    std::unique_ptr<Widget> bare(const Element& element) {
+        countBuilt(1);
+        return makeBare(element);
+    }
+
     std::unique_ptr<Widget> widget(const Markup& markup, Scope scope) {
         const Element& element = markup.element;
-        auto built = element.tag == "instance" ? referredTo(markup, "of") : makeBare(element);
+        // An instance is the widget that its component builds.
+        const bool instance = element.tag == "instance";
+        if (!instance && ++depth_ > kDeepestWidgets) {
+            top_->fail(fmt::format("this builds widgets more than {} deep", kDeepestWidgets));
+        }
+        auto built = instance ? referredTo(markup, "of") : bare(element);
         auto* group = dynamic_cast<Group*>(built.get());
         const Scope outer = scope;
         if (group) {
@@ -88,6 +115,7 @@ private:
             if (!group && child.tag != "when") child.fail("<" + element.tag + "> holds only <when>");
             if (child.tag == "transition") group->addTransition(child);
         }
+        if (!instance) --depth_;
         return built;
     }
 
@@ -109,13 +137,20 @@ private:
     }
 
     void supplyCells(List& list, const Markup& markup) {
+        const long before = built_;
         if (!dynamic_cast<Group*>(referredTo(markup, "cell").get())) markup.element.fail("a cell must be a group");
+        // The list makes all the cells that its count asks for as it reads its markup.
+        if (const auto cells = markup.element.find<int>("count")) countBuilt(std::max(*cells, 0) * (built_ - before));
         list.setCellMaker(
             [cell = markup.reference("cell"), guards = guardsButtons_] { return buildGroup(cell, guards); });
     }
 
     bool guardsButtons_;
     std::vector<const Element*> underWay_;
+    /// The component that is built, of which the rest are parts.
+    const Element* top_ = nullptr;
+    long built_ = 0;
+    int depth_ = 0;
 };
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/io/element.h"
 #include "framework/resources/res_manager.h"
@@ -20,7 +19,16 @@ constexpr int kUsualPockets = 6;
 constexpr int kMostPockets = 9;
 constexpr int kTables = 7;
 constexpr int kCloths = 4;
-constexpr int kUnbounded = std::numeric_limits<int>::max();
+/// What the game shows and counts, held to many times what the release's levels ask for: 60 levels, budgets of 17
+/// shots and 380 seconds, an extra condition of 3 shots, 3 scratches, a combo of 3, 40 seconds or 4 collectibles, 9
+/// collectibles with 3 at once and weights up to 3, and 3 aims, with 2 strokes between aims or collectibles.
+constexpr int kMostLevels = 9999;
+constexpr int kMostShots = 999;
+constexpr int kMostSeconds = 3600;
+constexpr int kMostCollectibles = 99;
+constexpr int kMostWeight = 999;
+constexpr int kMostAims = 99;
+constexpr int kMostStrokesBetween = 99;
 
 /// The attribute is required unless it has a fallback.
 int numberIn(const Element& data, std::string_view name, int least, int most, std::optional<int> fallback = {}) {
@@ -46,6 +54,18 @@ void readObjectBall(LevelInfo& level, const Element& data) {
     if (data.get("aimFirst", false)) level.AutoTargetID = level.Balls.back().ID;
 }
 
+/// The most that an extra condition may ask for; 0 for one that counts nothing.
+int mostCounted(int condition) {
+    switch (condition) {
+        case LevelInfo::kShotsLeft:
+        case LevelInfo::kScratchesUnder: return kMostShots;
+        case LevelInfo::kCombo: return kMostObjectBalls;
+        case LevelInfo::kTimeLeft: return kMostSeconds;
+        case LevelInfo::kCollect: return kMostCollectibles;
+        default: return 0;
+    }
+}
+
 void readExtra(LevelInfo& level, const Element& data) {
     level.OtheerLevelCondition = data.choice<int>("condition", {{"none", LevelInfo::kNoExtra},
                                                                 {"shotsLeft", LevelInfo::kShotsLeft},
@@ -54,15 +74,19 @@ void readExtra(LevelInfo& level, const Element& data) {
                                                                 {"combo", LevelInfo::kCombo},
                                                                 {"timeLeft", LevelInfo::kTimeLeft},
                                                                 {"collect", LevelInfo::kCollect}});
-    level.OtheerLevelConditionNum = data.get("count", 0);
+    if (const int most = mostCounted(level.OtheerLevelCondition); most > 0)
+        level.OtheerLevelConditionNum = numberIn(data, "count", 0, most, 0);
 }
 
 void readCollectibles(LevelInfo& level, const Element& data) {
-    level.CollectItemTotalCount = data.get<int>("total");
-    level.CollectItemMaxCount = data.get("atOnce", 1);
-    level.CollectItemDelayCount = data.get("delay", 0);
+    level.CollectItemTotalCount = numberIn(data, "total", 1, kMostCollectibles);
+    level.CollectItemMaxCount = numberIn(data, "atOnce", 1, kMostCollectibles, 1);
+    level.CollectItemDelayCount = numberIn(data, "delay", 0, kMostStrokesBetween, 0);
     level.CollectItemHolePriorityList = data.get("weights", std::vector<int>(level.HoleCount, 1));
     if (std::ssize(level.CollectItemHolePriorityList) > level.HoleCount) data.fail("more weights than pockets");
+    if (std::ranges::any_of(level.CollectItemHolePriorityList,
+                            [](int weight) { return weight < 0 || weight > kMostWeight; }))
+        data.fail(fmt::format("a weight must be 0 to {}", kMostWeight));
 }
 
 void readChild(LevelInfo& level, const Element& data) {
@@ -75,8 +99,8 @@ void readChild(LevelInfo& level, const Element& data) {
     } else if (data.tag == "collect") {
         readCollectibles(level, data);
     } else if (data.tag == "autoAim") {
-        level.AutoTargetNum = data.get<int>("count");
-        level.AutoTargetDelay = data.get("delay", 0);
+        level.AutoTargetNum = numberIn(data, "count", 1, kMostAims);
+        level.AutoTargetDelay = numberIn(data, "delay", 0, kMostStrokesBetween, 0);
     } else {
         data.fail("a level has no <" + data.tag + ">");
     }
@@ -86,10 +110,10 @@ void readChild(LevelInfo& level, const Element& data) {
 
 LevelInfo::LevelInfo(Bundle& bundle, const std::string& name) {
     const Element data = Element::parse(bundle.read(name), name);
-    LevelID = numberIn(data, "number", 1, kUnbounded);
+    LevelID = numberIn(data, "number", 1, kMostLevels);
     LevelName = data.text("name", "");
     LevelType = data.choice<int>("type", {{"shots", kShots}, {"time", kTimed}, {"gold", kGold}});
-    InitNum = numberIn(data, "budget", 1, kUnbounded);
+    InitNum = numberIn(data, "budget", 1, LevelType == kTimed ? kMostSeconds : kMostShots);
     TableIndex = numberIn(data, "table", 0, kTables - 1, 0);
     TableImageIndex = numberIn(data, "cloth", 0, kCloths - 1, 0);
     HoleCount = numberIn(data, "pockets", 1, kMostPockets, kUsualPockets);

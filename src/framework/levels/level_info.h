@@ -10,7 +10,8 @@
 //
 // `type` is shots, time (the budget is then seconds) or gold. `goal` is how many balls to pot, 0 for no goal; it is
 // all of them unless given, and none in a gold level. `condition` is shotsLeft, noScratch, scratchesUnder, combo,
-// timeLeft or collect. Only `number`, `budget`, the cue ball and one other ball are required.
+// timeLeft or collect. Only `number`, `budget`, the cue ball and one other ball are required. Each number is held to a
+// range that the game can show and count, many times what the release's levels use.
 #pragma once
 
 #include <memory>

@@ -11,6 +11,9 @@ namespace KV::Scripts::module::Game {
 using namespace engine;
 namespace {
 
+/// What one reward may give: many times the 300 gold that the release's largest pays.
+constexpr int kMostRewarded = 100'000;
+
 Level readEntry(const Element& data, Bundle& bundle, int number) {
     const std::string file = data.text("file");
     if (!bundle.has(file + ".asset")) data.fail("there is no level \"" + file + "\"");
@@ -29,7 +32,12 @@ Level readEntry(const Element& data, Bundle& bundle, int number) {
                       .normalOutput = data.text("reward"),
                       .additionalOutput = data.text("extra", "")};
     for (const std::string& text : {level.normalOutput, level.additionalOutput}) {
-        if (!tryParseRewards(text)) data.fail("\"" + text + "\" is not a list of rewards");
+        const auto rewards = tryParseRewards(text);
+        if (!rewards) data.fail("\"" + text + "\" is not a list of rewards");
+        for (const Reward& reward : *rewards) {
+            if (reward.count < 1 || reward.count > kMostRewarded)
+                data.fail(fmt::format("\"{}\" must give 1 to {} of each", text, kMostRewarded));
+        }
     }
     return level;
 }

@@ -32,7 +32,7 @@ std::optional<std::string> ResManager::GetPlatformFolder() {
 std::filesystem::path ResManager::BundleFile(const std::string& abName) {
     const auto file = std::filesystem::path(GetPlatformFolder().value_or("")) / (toLower(abName) + ".bundle");
     const auto downloaded = Device::get().dataFolder / file;
-    return std::filesystem::exists(downloaded) ? downloaded : Device::get().assetsFolder / file;
+    return !get().packagedOnly_ && std::filesystem::exists(downloaded) ? downloaded : Device::get().assetsFolder / file;
 }
 
 Bundle& ResManager::bundle(const std::string& abName) {

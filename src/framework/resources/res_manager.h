@@ -24,6 +24,10 @@ public:
 
     /// The downloaded copy of a bundle when there is one, else the packaged one.
     static std::filesystem::path BundleFile(const std::string& abName);
+    /// For the rest of the run, whatever was downloaded: for a start whose downloads are in doubt and cannot be set
+    /// aside, or are half of each of two versions.
+    static void UsePackagedContent() { get().packagedOnly_ = true; }
+    static bool UsesPackagedContentOnly() { return get().packagedOnly_; }
 
     /// The asset that the last part of `path` names; its folders do not matter.
     template <class T>
@@ -62,6 +66,7 @@ private:
         std::exception_ptr failure;
     };
     std::map<std::string, Opened> abDic;
+    bool packagedOnly_ = false;
 };
 
 }  // namespace KV

@@ -11,6 +11,11 @@ using namespace engine;
 namespace {
 
 constexpr size_t kHeaderLine = 1;
+/// What one table may hold, many times what the release's hold (2 kB, 66 lines, 228 fields), since each field costs
+/// many times its size once read, and each line a search of those before it.
+constexpr size_t kLargestTable = size_t{1} << 20;
+constexpr size_t kMostLines = 5'000;
+constexpr size_t kMostFields = 20'000;
 
 struct TextLine {
     std::string source;
@@ -18,15 +23,25 @@ struct TextLine {
 };
 
 std::vector<TextLine> linesOf(std::string_view text, const std::string& fileName, CsvGaps gaps) {
+    const auto refuse = [&](size_t line, const std::string& complaint) {
+        throw ContentError(fmt::format("{}:{}: {}", fileName, line, complaint));
+    };
+    if (text.size() > kLargestTable)
+        refuse(1,
+               fmt::format("the table is {} bytes, more than the {} that a table may be", text.size(), kLargestTable));
     std::string plain = replaceAll(replaceAll(text, "\r\n", "\n"), "\r", "\n");
     if (plain.ends_with('\n')) plain.pop_back();
+    if (size_t(std::ranges::count(plain, '\n')) >= kMostLines)
+        refuse(kMostLines + 1, fmt::format("more than the {} lines that a table may have", kMostLines));
 
     std::vector<TextLine> lines;
-    int number = 0;
+    size_t number = 0, fields = 0;
     for (const std::string& line : split(plain, '\n')) {
         ++number;
         if (line.empty() && gaps == CsvGaps::Skip) continue;
         lines.push_back({fmt::format("{}:{}", fileName, number), split(line, ',')});
+        if ((fields += lines.back().fields.size()) > kMostFields)
+            refuse(number, fmt::format("more than the {} fields that a table may have", kMostFields));
     }
     return lines;
 }

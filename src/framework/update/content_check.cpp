@@ -18,7 +18,7 @@ constexpr const char* kLevels = "level.bundle";
 constexpr const char* kLevelList = "Levels.asset";
 constexpr std::string_view kLayoutsEnding = "_des.bundle";
 
-/// Reads what the game reads of a bundle when it starts or opens a screen; the rest it only reads in full.
+/// Reads what the game reads of a bundle when it starts or opens a screen.
 void readAsTheGameDoes(Bundle& bundle) {
     const std::string name = bundle.file().filename();
     if (name == kTables) KV::Scripts::module::Game::CSVLoader::CheckCSV(bundle);
@@ -28,13 +28,25 @@ void readAsTheGameDoes(Bundle& bundle) {
 
 }  // namespace
 
-void checkDownload(const fs::path& file, const Resource* listed) {
-    if (!fs::is_regular_file(file)) throw std::runtime_error(file.string() + " is missing");
+void checkFile(const fs::path& file, const Resource* listed) {
+    if (!fs::is_regular_file(fs::symlink_status(file)))
+        throw std::runtime_error(file.string() + " is not a plain file");
     if (listed && !mayDescribeFile(listed->version, file))
         throw std::runtime_error(file.string() + " is not the version that was listed");
+    // Opening a bundle reads its directory, and no more.
+    if (isBundle(file)) {
+        [[maybe_unused]] const Bundle directory(file);
+    }
+}
+
+void checkDownload(const fs::path& file, const Resource* listed) {
+    checkFile(file, listed);
+    checkReading(file);
+}
+
+void checkReading(const fs::path& file) {
     if (!isBundle(file)) return;
     Bundle bundle(file);
-    for (const std::string& name : bundle.names()) bundle.read(name);
     try {
         readAsTheGameDoes(bundle);
     } catch (const std::exception& failure) {

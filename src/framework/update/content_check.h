@@ -8,8 +8,15 @@
 
 namespace update {
 
-/// A file must be the version that its line lists, when there is a line, and a bundle must read in full, with its
-/// tables, levels and layouts read as the game reads them. Throws, naming the file and what is wrong.
+/// A file must be a plain file, and the version that its line lists when there is a line, and a bundle's directory
+/// must hold no more than any bundle may. Nothing of it is inflated. Throws, naming the file and what is wrong; a
+/// ContentError when it is the bundle that is at fault.
+void checkFile(const std::filesystem::path& file, const Resource* listed);
+
+/// A bundle's tables, levels and layouts must read as the game reads them when it starts. The errors name the bundle.
+void checkReading(const std::filesystem::path& file);
+
+/// Both.
 void checkDownload(const std::filesystem::path& file, const Resource* listed);
 
 }  // namespace update

@@ -1,6 +1,8 @@
 #include "framework/update/hot_update.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <fstream>
 
 #include "engine/core/clock.h"
 #include "engine/core/device.h"
@@ -9,6 +11,7 @@
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/io/http.h"
+#include "engine/io/program.h"
 #include "engine/scene/scene.h"
 #include "framework/init_data.h"
 #include "framework/resources/res_manager.h"
@@ -52,6 +55,31 @@ void traceFields(std::string_view whose, const std::string& text) {
     for (const std::string& field : fields) logError("{},{},{}", field, int(field.find('\r')), int(field.find('\n')));
 }
 
+/// A download that the disk has no room for: the update gives others' files up for it, and tries again.
+struct OutOfRoom : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+bool isOutOfRoom(const std::exception& failure) {
+    if (dynamic_cast<const OutOfRoom*>(&failure)) return true;
+    const auto* onDisk = dynamic_cast<const std::filesystem::filesystem_error*>(&failure);
+    return onDisk && (onDisk->code() == std::errc::no_space_on_device || onDisk->code().value() == EDQUOT);
+}
+
+/// The last line that a check wrote, no longer than a line of the log should be: of a long output, only its end is
+/// read.
+std::string lastLineOf(const std::filesystem::path& output) {
+    constexpr std::streamoff kLongestLine = 1000;
+    std::ifstream file(output, std::ios::binary | std::ios::ate);
+    const std::streamoff size = file ? std::streamoff(file.tellg()) : 0;
+    std::string text(std::min(size, kLongestLine), '\0');
+    file.seekg(size - std::streamoff(text.size()));
+    file.read(text.data(), std::streamsize(text.size()));
+    text = trim(text);
+    if (const size_t end = text.rfind('\n'); end != std::string::npos) text.erase(0, end + 1);
+    return text.empty() ? "it said nothing" : text;
+}
+
 bool sameVersion(const std::string& localText, const std::string& serverText) {
     traceFields("local", localText);
     traceFields("server", serverText);
@@ -69,10 +97,26 @@ void HotUpdate::awake() {
 void HotUpdate::start() {
     Clock::get().timeScale = 1;
     Device::get().targetFrameRate = Device::kUsualFrameRate;
-    ResManager::DeleteOldFile();
-    guarded(ResManager::MoveFile);  // The update can do without the copies, and the next start tries again.
-    LocalContent().finishCommit();
+    mayUpdate_ = prepareFolder();
     routine_ = startRoutine(BeginHotUpdate(LoadGameSceen));
+}
+
+bool HotUpdate::prepareFolder() {
+    const LocalContent content;
+    try {
+        // What a check that was cut short left, which no start needs.
+        guarded([&] { content.clearCheck(); });
+        ResManager::DeleteOldFile();
+        guarded(ResManager::MoveFile);  // The update can do without the copies, and the next start tries again.
+        if (!content.trustLastStart()) guarded(ResManager::MoveFile);
+        content.finishCommit();
+    } catch (const FatalError&) {
+        throw;
+    } catch (const std::exception& failure) {
+        logWarning("{}, so this start runs on the packaged content, and the next tries again", failure.what());
+        ResManager::UsePackagedContent();
+    }
+    return !ResManager::UsesPackagedContentOnly();
 }
 
 void HotUpdate::LoadGameSceen() {
@@ -82,18 +126,38 @@ void HotUpdate::LoadGameSceen() {
 
 Routine HotUpdate::BeginHotUpdate(BeginLoadLua finish) {
     co_await waitSeconds(kPauseBeforeVersion);
-    // Before anything is compared: a set that is set aside leaves the packaged set's version files to compare.
-    if (!LocalContent().keepUsableDownloads()) guarded(ResManager::MoveFile);
     giveUpAt_ = std::chrono::steady_clock::now() + kLongestUpdate;
-    const std::string localText = LocalContent().read(VERSION_FILE);
+    if (mayUpdate_) co_await runUpdate();
+    if (mayUpdate_ && outOfRoom_) {
+        triedInMoreRoom_ = true;
+        if (makeRoom_) guarded(makeRoom_);
+        guarded([] { LocalContent().makeRoom(); });
+        co_await runUpdate();
+    }
+    guarded([] { LocalContent().markStart(); });
+    finish();
+}
+
+Routine HotUpdate::runUpdate() {
+    failed_ = outOfRoom_ = false;
+    // Before anything is compared: a set that is set aside leaves the packaged set's version files to compare. What
+    // stops the game while it reads downloads is noted, for the next start to do without them.
+    const LocalContent content;
+    guarded([&] { content.markStart(); });
+    if (!content.keepUsableDownloads()) guarded(ResManager::MoveFile);
+    content.clearMark();
+    const std::string localText = content.read(VERSION_FILE);
     logError("本地version.txt {} {}", (LOCAL_RES_URL() / VERSION_FILE).string(), localText);
 
     co_await DownLoad(serverPathOf(VERSION_FILE), kLargestVersion,
                       std::bind_front(&HotUpdate::takeServerVersion, this));
     const bool upToDate = !failed_ && sameVersion(localText, svrVer);
+    if (!failed_ && !upToDate && content.refused(contentVersion(svrVer))) {
+        logInfo("The update {} was refused, and waits for the server's next version", contentVersion(svrVer));
+        co_return;
+    }
     if (!failed_ && !upToDate) co_await fetchChanges();
-    if (!failed_) commit(upToDate);
-    finish();
+    if (!failed_) co_await commit(upToDate);
 }
 
 void HotUpdate::takeServerVersion(const std::string& text) {
@@ -142,38 +206,98 @@ Routine HotUpdate::DownLoad(std::string path, std::size_t sizeLimit, HandleFinis
     co_await request.finished();
     try {
         stopAtTheTotal(giveUpAt_);
+        if (request.outOfRoom()) throw OutOfRoom(request.error());
         if (!request.ok()) throw std::runtime_error(request.error());
         finish(request.body());
         // Reading a long answer takes time of its own.
         stopAtTheTotal(giveUpAt_);
-    } catch (const std::exception& failure) {  // Also a ContentError: a bad download does not stop the game.
+    } catch (const ContentError& failure) {  // A bad download does not stop the game.
+        refuse(failure.what());
+    } catch (const std::exception& failure) {
         logError("www error  =>   {}", address);
         giveUp(failure);
     }
 }
 
 void HotUpdate::giveUp(const std::exception& reason) {
-    logWarning("The update is left for the next start: {}", reason.what());
     failed_ = true;
+    outOfRoom_ = outOfRoom_ || isOutOfRoom(reason);
+    if (outOfRoom_ && !triedInMoreRoom_) {
+        logWarning("The update has no room ({}), so what the game can do without gives way", reason.what());
+    } else {
+        logWarning("The update is left for the next start: {}", reason.what());
+    }
 }
 
-void HotUpdate::commit(bool upToDate) {
-    const LocalContent content;
+void HotUpdate::refuse(const std::string& reason) {
+    const std::string version = contentVersion(svrVer);
+    logWarning("The update {} is refused until the server has another: {}", version, reason);
+    failed_ = true;
     try {
-        content.checkBeforeCommit(serverList_, checkSet_);
+        LocalContent().refuse(version);
     } catch (const std::exception& failure) {
-        // Either the whole set is installed or none of it; the next start fetches it again.
-        content.discardStaged();
-        return giveUp(failure);
+        giveUp(failure);
     }
+}
+
+double HotUpdate::secondsLeft() const {
+    return std::max(std::chrono::duration<double>(giveUpAt_ - std::chrono::steady_clock::now()).count(), 0.0);
+}
+
+Routine HotUpdate::commit(bool upToDate) {
+    const LocalContent content;
+    std::optional<CheckRun> run;
     try {
         // What is staged then belongs to a version that the server has taken back.
         if (upToDate) content.discardStaged();
+        content.checkStaged(serverList_);
+        run = content.prepareCheck(std::min(kCheckSeconds, secondsLeft()));
+    } catch (const std::exception& failure) {
+        // Either the whole set is installed or none of it; the next start fetches it again.
+        guarded([&] { content.discardStaged(); });
+        giveUp(failure);
+        co_return;
+    }
+    if (run) co_await check(*run);
+    guarded([&] { content.clearCheck(); });
+    if (failed_) co_return;
+    try {
         content.beginCommit(svrVer);
     } catch (const std::exception& failure) {
         giveUp(failure);
     }
-    content.finishCommit();
+    try {
+        content.finishCommit();
+    } catch (const std::exception& failure) {
+        logWarning("{}, so this start runs on the packaged content, and the next finishes the update", failure.what());
+        ResManager::UsePackagedContent();
+    }
+}
+
+Routine HotUpdate::check(CheckRun run) {
+    if (!checkSet_) co_return;
+    const std::unique_ptr<Program> program = checkSet_(run);
+    co_await program->finished();
+    const ProgramEnding& ending = program->ending();
+    const std::string said = lastLineOf(run.output);
+    using Kind = ProgramEnding::Kind;
+    if (ending.kind == Kind::Exited && ending.code == kCheckPassed) {
+        logInfo("The update's check took {:.2f} s and {}", ending.seconds, said);
+    } else if (ending.kind == Kind::NotStarted) {
+        giveUp(std::runtime_error("its check could not be started (" + ending.error + ")"));
+    } else if (ending.kind == Kind::Exited && ending.code == kCheckCannotRun) {
+        giveUp(std::runtime_error("its check could not run: " + said));
+    } else if (ending.kind == Kind::OutOfTime && run.seconds < kCheckSeconds) {
+        giveUp(std::runtime_error(fmt::format("the update took more than {} s", kLongestUpdate.count())));
+    } else if (ending.kind == Kind::OutOfTime) {
+        refuse(fmt::format("its check took more than {:g} s", kCheckSeconds));
+    } else if (ending.kind == Kind::Signalled) {
+        refuse(fmt::format("its check stopped on signal {}", ending.code));
+    } else if (ending.code == kCheckRefused || ending.code == kCheckOutOfMemory) {
+        refuse(said);
+    } else {
+        refuse(fmt::format("its check stopped with status {}: {}", ending.code, said));
+    }
 }
 
 }  // namespace KV::Scripts::module::Game

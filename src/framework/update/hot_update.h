@@ -24,10 +24,11 @@ public:
     static std::filesystem::path LOCAL_RES_URL() { return update::LocalContent().versionFolder(); }
     static std::string getResPath() { return LOCAL_RES_PATH(); }
 
-    /// `bindActivity` readies the bridge to the Android activity, and `checkSet` decides whether a downloaded set can
-    /// be installed; neither is the framework's to know.
-    HotUpdate(engine::Action bindActivity, update::SetCheck checkSet)
-        : bindActivity_(std::move(bindActivity)), checkSet_(std::move(checkSet)) {}
+    /// `bindActivity` readies the bridge to the Android activity, `checkSet` starts the check of a downloaded set
+    /// before it is installed, and `makeRoom` frees what others keep in the data folder when the update needs the room;
+    /// none of them is the framework's to know.
+    HotUpdate(engine::Action bindActivity, update::SetCheck checkSet, engine::Action makeRoom)
+        : bindActivity_(std::move(bindActivity)), checkSet_(std::move(checkSet)), makeRoom_(std::move(makeRoom)) {}
 
     bool updating() const { return bool(routine_); }
     /// From 0, and short of 1 until the update is committed.
@@ -43,18 +44,27 @@ private:
     void awake() override;
     void start() override;
 
+    /// False when this start runs on the packaged content, with no update.
+    bool prepareFolder();
     engine::Routine BeginHotUpdate(BeginLoadLua finish);
+    engine::Routine runUpdate();
     engine::Routine fetchChanges();
     /// `path` is below the platform's folder on the server. A body that goes to a file is not handed to `finish`, and
     /// what arrives of it before the update runs out of time is resumed at the next start.
     engine::Routine DownLoad(std::string path, std::size_t sizeLimit, HandleFinishDownload finish,
                              std::optional<std::filesystem::path> saveTo = {});
     void takeServerVersion(const std::string& text);
+    /// For a reason of this machine's or the network's: the next start tries again.
     void giveUp(const std::exception& reason);
-    void commit(bool upToDate);
+    /// For what the set holds: it is not fetched again until the server has another version.
+    void refuse(const std::string& reason);
+    engine::Routine commit(bool upToDate);
+    engine::Routine check(update::CheckRun run);
+    double secondsLeft() const;
 
     engine::Action bindActivity_;
     update::SetCheck checkSet_;
+    engine::Action makeRoom_;
     engine::Handle<engine::RunningRoutine> routine_;
     std::string svrVer;
     update::ResourceList serverList_;
@@ -62,7 +72,11 @@ private:
     /// When the update gives up, however far it has come.
     std::chrono::steady_clock::time_point giveUpAt_;
     size_t fetched_ = 0;
+    bool mayUpdate_ = true;
     bool failed_ = false;
+    /// Whether the update failed for want of room on the disk; it is then tried once more.
+    bool outOfRoom_ = false;
+    bool triedInMoreRoom_ = false;
 };
 
 }  // namespace KV::Scripts::module::Game

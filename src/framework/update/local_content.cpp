@@ -1,5 +1,7 @@
 #include "framework/update/local_content.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <iterator>
 #include <set>
@@ -21,23 +23,44 @@ namespace {
 constexpr const char* kComingVersionFile = "version.next";
 /// The line of the list that the part of a download in the version folder belongs to.
 constexpr const char* kPartNote = "incoming.line";
+/// The version of the downloads that a start runs on, until it has gone well.
+constexpr const char* kStartMark = "starting.txt";
+/// The version whose downloads were set aside once after a start on them ended early.
+constexpr const char* kEndedEarly = "ended-early.txt";
+/// The version that is not fetched again until the server has another.
+constexpr const char* kRefused = "refused.txt";
 
-/// By their paths from the folder; none when it is missing.
+/// By their paths from the folder; none when it is missing. Links count as files, and are not followed.
 std::vector<fs::path> filesBelow(const fs::path& folder) {
     std::vector<fs::path> files;
-    if (!fs::is_directory(folder)) return files;
+    if (!fs::is_directory(fs::symlink_status(folder))) return files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        if (!entry.is_directory()) files.push_back(entry.path().lexically_relative(folder));
+        if (!fs::is_directory(entry.symlink_status())) files.push_back(entry.path().lexically_relative(folder));
     }
     return files;
 }
 
-void readInFull(const fs::path& file) {
-    const Bundle bundle(file);
-    for (const std::string& name : bundle.names()) bundle.read(name);
+/// Makes each folder from `base` down along `below` a folder of the game's own: whatever stands in the way, such as a
+/// link or a file, is removed.
+void makeOwnFolders(const fs::path& base, const fs::path& below) {
+    fs::path at = base;
+    for (const fs::path& part : below) {
+        at /= part;
+        const fs::file_type type = fs::symlink_status(at).type();
+        if (type == fs::file_type::directory) continue;
+        if (type != fs::file_type::not_found) fs::remove_all(at);
+        fs::create_directory(at);
+    }
 }
 
 }  // namespace
+
+bool ownFileAt(const fs::path& place) {
+    const fs::file_type type = fs::symlink_status(place).type();
+    if (type == fs::file_type::regular) return true;
+    if (type != fs::file_type::not_found) fs::remove_all(place);
+    return false;
+}
 
 LocalContent::LocalContent() : folder_(Device::get().dataFolder / KV::ResManager::GetPlatformFolder().value()) {}
 
@@ -70,13 +93,15 @@ void LocalContent::moveAside() const {
         fs::remove_all(setAside());
         fs::rename(folder_, setAside());
     } catch (const fs::filesystem_error& failure) {
-        throw FatalError(failure.path1().string() + ": cannot set aside downloaded content that cannot be used (" +
-                         failure.code().message() + ")");
+        logWarning("{}: cannot set the downloads aside ({}), so this start runs on the packaged content",
+                   failure.path1().string(), failure.code().message());
+        KV::ResManager::UsePackagedContent();
     }
 }
 
 std::string LocalContent::read(const char* versionFile) const {
-    return readFile(versionFolder() / versionFile).value_or("");
+    const fs::path file = versionFolder() / versionFile;
+    return ownFileAt(file) ? readFile(file).value_or("") : "";
 }
 
 void LocalContent::save(const ResourceList& list) const { writeFile(versionFolder() / kListFile, list.text()); }
@@ -93,7 +118,8 @@ std::vector<Resource> LocalContent::prepareFor(const ResourceList& server) const
     for (const Resource& resource : server.resources()) {
         const auto file = resource.file();
         if (!file) throw std::runtime_error("the resource list has a path that is not allowed: " + resource.urlPath());
-        if (local.has(resource) && (fs::exists(staging() / *file) || mayDescribeFile(resource.version, inUse(*file)))) {
+        const bool staged = fs::is_regular_file(fs::symlink_status(staging() / *file));
+        if (local.has(resource) && (staged || mayDescribeFile(resource.version, inUse(*file)))) {
             current.push_back(*file);
         } else {
             wanted.push_back(resource);
@@ -105,8 +131,10 @@ std::vector<Resource> LocalContent::prepareFor(const ResourceList& server) const
 }
 
 void LocalContent::expect(const Resource& resource) const {
-    const fs::path note = versionFolder() / kPartNote;
-    if (ResourceList(readFile(note).value_or("")).has(resource)) return;
+    const fs::path note = versionFolder() / kPartNote, part = partOf(incoming());
+    ownFileAt(incoming());
+    const bool kept = ownFileAt(part) && ownFileAt(note);
+    if (kept && ResourceList(readFile(note).value_or("")).has(resource)) return;
     // The note goes first: a part without one is never taken for another file's.
     fs::remove(note);
     fs::remove(partOf(incoming()));
@@ -135,29 +163,53 @@ void LocalContent::stage(const Resource& resource, const fs::path& downloaded) c
     }
     const fs::path file = resource.file().value();
     forget({file});
-    fs::create_directories((staging() / file).parent_path());
+    makeOwnFolders(folder_, fs::path(kStagingFolder) / file.parent_path());
+    // A folder in the file's place may hold staged files of the set, whose lines then go with them.
+    std::vector<fs::path> inTheWay;
+    for (const fs::path& below : filesBelow(staging() / file)) inTheWay.push_back(file / below);
+    forget(inTheWay);
+    ownFileAt(staging() / file);
     fs::rename(downloaded, staging() / file);
-    if (isBundle(file)) readInFull(staging() / file);
+    try {
+        checkFile(staging() / file, nullptr);
+    } catch (const ContentError& failure) {
+        // Only a bundle over a cap is refused for what it holds: one that does not open may have been cut short.
+        if (!dynamic_cast<const OverCapError*>(&failure)) throw std::runtime_error(failure.what());
+        throw;
+    }
 
     ResourceList local = list();
     local.put(resource);
     save(local);
 }
 
-void LocalContent::checkBeforeCommit(const ResourceList& set, const SetCheck& checkSet) const {
+void LocalContent::checkStaged(const ResourceList& set) const {
     for (const Resource& resource : set.resources()) {
         const fs::path file = resource.file().value();
-        if (fs::exists(staging() / file)) {
-            checkDownload(staging() / file, &resource);
+        if (ownFileAt(staging() / file)) {
+            checkFile(staging() / file, &resource);
         } else if (!mayDescribeFile(resource.version, inUse(file))) {
             throw std::runtime_error(resource.urlPath() + " is not staged, and the copy in use is another version");
         }
     }
-    if (filesBelow(staging()).empty()) return;
-    const TemporaryFolder view;
-    linkAsInstalled(view.path());
-    checkSet(view.path());
 }
+
+std::optional<CheckRun> LocalContent::prepareCheck(double seconds) const {
+    if (filesBelow(staging()).empty()) return std::nullopt;
+    clearCheck();
+    CheckRun run{.view = checkFolder() / "view",
+                 .scratch = checkFolder() / "data",
+                 .output = checkFolder() / "output",
+                 .seconds = seconds};
+    for (const fs::path& file : filesBelow(staging())) {
+        if (isBundle(file)) run.fresh.push_back(run.view / folder_.filename() / file);
+    }
+    fs::create_directories(run.scratch);
+    linkAsInstalled(run.view);
+    return run;
+}
+
+void LocalContent::clearCheck() const { fs::remove_all(checkFolder()); }
 
 void LocalContent::linkAsInstalled(const fs::path& view) const {
     const auto link = [](const fs::path& file, const fs::path& place) {
@@ -194,8 +246,70 @@ void LocalContent::finishCommit() const {
         fs::remove_all(staging());
         fs::rename(note, versionFolder() / kVersionFile);
     } catch (const fs::filesystem_error& failure) {
-        throw FatalError(failure.path1().string() + ": cannot finish the update (" + failure.code().message() + ")");
+        throw std::runtime_error(
+            fmt::format("{}: cannot finish the update ({})", failure.path2().string(), failure.code().message()));
     }
+}
+
+bool LocalContent::usesDownloads() const {
+    if (KV::ResManager::UsesPackagedContentOnly()) return false;
+    return std::ranges::any_of(filesBelow(folder_), [](const fs::path& file) {
+        return *file.begin() != kVersionFolder && *file.begin() != kStagingFolder;
+    });
+}
+
+void LocalContent::markStart() const {
+    if (usesDownloads()) writeFile(versionFolder() / kStartMark, contentVersion(read(kVersionFile)));
+}
+
+void LocalContent::clearMark() const {
+    std::error_code ignored;
+    fs::remove(versionFolder() / kStartMark, ignored);
+}
+
+void LocalContent::startWentWell() const {
+    clearMark();
+    std::error_code ignored;
+    fs::remove(versionFolder() / kEndedEarly, ignored);
+}
+
+void LocalContent::noteStop(const std::exception& error) const {
+    const bool maybeDownloads = dynamic_cast<const ContentError*>(&error) != nullptr ||
+                                std::string_view(error.what()).find(folder_.string()) != std::string_view::npos;
+    if (!maybeDownloads) return;
+    guarded([&] { markStart(); });
+}
+
+bool LocalContent::trustLastStart() const {
+    const fs::path mark = versionFolder() / kStartMark;
+    if (!ownFileAt(mark)) return true;
+    const std::string version = readFile(mark).value_or("");
+    const bool again = !version.empty() && read(kEndedEarly) == version;
+    logWarning(
+        "The last start on downloaded content (version {}) ended before its home screen, so all that was downloaded is "
+        "set aside in {} and the packaged content is used{}",
+        version, setAside().string(), again ? "; as it did so twice, the server's next version is awaited" : "");
+    moveAside();
+    if (again) {
+        refuse(version);
+    } else {
+        writeFile(versionFolder() / kEndedEarly, version);
+    }
+    return false;
+}
+
+void LocalContent::refuse(const std::string& version) const {
+    discardStaged();
+    writeFile(versionFolder() / kRefused, version);
+}
+
+bool LocalContent::refused(const std::string& version) const { return !version.empty() && read(kRefused) == version; }
+
+void LocalContent::makeRoom() const {
+    fs::remove_all(setAside());
+    fs::remove_all(checkFolder());
+    fs::remove_all(partOf(incoming()));
+    fs::remove_all(versionFolder() / kPartNote);
 }
 
 void LocalContent::forgetDownloads() const {
@@ -212,8 +326,8 @@ void LocalContent::wipe() const {
         }
         fs::remove_all(folder_);
     } catch (const fs::filesystem_error& failure) {
-        throw FatalError(failure.path1().string() + ": cannot remove another release's content (" +
-                         failure.code().message() + ")");
+        throw std::runtime_error(failure.path1().string() + ": cannot remove another release's content (" +
+                                 failure.code().message() + ")");
     }
 }
 

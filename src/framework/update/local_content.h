@@ -6,20 +6,20 @@
 //     A file in doubt has no line, and is fetched again.
 //   - The files in use change only while a note of the coming version lies in the version folder. The note becomes
 //     version.txt in the commit's last step; a start that finds it finishes the commit first.
+//
+// The update's own files (the part of a download, its line, the staged set and the check's folder) are the game's:
+// whatever stands in their place and is not a plain file of its own, such as a link or a folder, is removed.
 #pragma once
 
 #include <filesystem>
-#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "framework/update/set_check.h"
 #include "framework/update/version_files.h"
 
 namespace update {
-
-/// Throws unless a folder laid out as the packaged assets are holds content that the game can run on. That takes the
-/// game's own parts, which are not the framework's to know, so the application supplies it.
-using SetCheck = std::function<void(const std::filesystem::path& assets)>;
 
 /// Holds no state of its own. What cannot be done is an exception.
 class LocalContent {
@@ -47,20 +47,47 @@ public:
     /// use at the listed version. Staged files that are not part of that are thrown away, and so is a part of a
     /// download when nothing is to be fetched. An empty list is refused, and so is one with a path that leads astray.
     std::vector<Resource> prepareFor(const ResourceList& server) const;
-    /// Takes a downloaded file in. Refuses a bundle that cannot be read in full, and a file that the server has
-    /// changed since it listed it.
+    /// Takes a downloaded file in. Refuses a file that the server has changed since it listed it, and, with a
+    /// ContentError, a bundle whose directory holds more than any may.
     void stage(const Resource& resource, const std::filesystem::path& downloaded) const;
     /// Also what arrived of a download that was cut short: it belongs to a set that will not be installed.
     void discardStaged() const;
 
     /// Throws unless every file that `set` lists would be in use, and usable, after the commit: a staged file can be
-    /// damaged or removed while it waits. When anything is staged, `checkSet` then sees the content as it will stand,
-    /// the staged files with the rest, since a table may name a row that another lacks.
-    void checkBeforeCommit(const ResourceList& set, const SetCheck& checkSet) const;
+    /// damaged or removed while it waits.
+    void checkStaged(const ResourceList& set) const;
+    /// The check of what is staged, as the content will stand with it, since a table may name a row that another
+    /// lacks; nothing when nothing is staged. The check's folder is emptied first.
+    std::optional<CheckRun> prepareCheck(double seconds) const;
+    /// Empties the check's folder, which holds nothing that outlives a check.
+    void clearCheck() const;
     /// Decides that the staged files are the content of this version.txt. Nothing in use has changed if it fails.
     void beginCommit(const std::string& versionText) const;
-    /// Does nothing unless a commit has begun. A failure is fatal: the game must not run on half of an update.
+    /// Does nothing unless a commit has begun. When a file cannot be moved to its place, it throws, and the content in
+    /// the folder is half of each version until a later start finishes the commit.
     void finishCommit() const;
+
+    /// Whether the game would load anything that was downloaded.
+    bool usesDownloads() const;
+    /// Notes that a start runs on downloaded content, until it says that it went well, or that what it read of it so
+    /// far has not stopped it.
+    void markStart() const;
+    void clearMark() const;
+    void startWentWell() const;
+    /// Notes that the game stops on an error that downloaded content may be at fault for: a content error, or one
+    /// that names a downloaded file.
+    void noteStop(const std::exception& error) const;
+    /// False, with a warning, when the last start on downloaded content ended before it went well: on an error, a
+    /// crash, or a kill. The downloads are then set aside as `keepUsableDownloads` does. A set that ends two starts
+    /// early in a row is refused as a set that fails its check is.
+    bool trustLastStart() const;
+
+    /// Sets a version aside until the server has another; the staged files of it go too.
+    void refuse(const std::string& version) const;
+    bool refused(const std::string& version) const;
+
+    /// Frees the room that the update's own leftovers take: what was set aside, and a stale part of a download.
+    void makeRoom() const;
 
     /// For a list that was copied from the package: it says nothing true about files that were downloaded.
     void forgetDownloads() const;
@@ -70,8 +97,10 @@ public:
 private:
     std::filesystem::path staging() const { return folder_ / kStagingFolder; }
     std::filesystem::path setAside() const { return folder_.string() + ".set-aside"; }
+    std::filesystem::path checkFolder() const { return folder_.string() + ".check"; }
     /// The copy that the game would load now: the downloaded one, or else the packaged one.
     std::filesystem::path inUse(const std::filesystem::path& file) const;
+    /// Moves the downloads aside; when that fails, the packaged content is used for the run all the same.
     void moveAside() const;
     /// Fills an empty folder with links to the files that the game will load once the staged ones are in use.
     void linkAsInstalled(const std::filesystem::path& view) const;
@@ -82,5 +111,9 @@ private:
 
     std::filesystem::path folder_;
 };
+
+/// Removes whatever stands at `place` unless it is a plain file, so that nothing is written or read through a link, or
+/// stopped by a folder; false when nothing is there any more.
+bool ownFileAt(const std::filesystem::path& place);
 
 }  // namespace update

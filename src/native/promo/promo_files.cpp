@@ -47,9 +47,9 @@ std::set<std::string> promotedNow() {
     return names;
 }
 
-/// Removes files from the two caches until they hold no more than kCachesBound together: those that the SDK does not
+/// Removes files from the two caches until they hold no more than `bound` together: those that the SDK does not
 /// promote now before those that it does, and of each the least recently used first. Files on their way stay.
-void keepCachesWithinBound() {
+void keepCachesWithin(std::uintmax_t bound) {
     struct Cached {
         fs::path file;
         std::uintmax_t size;
@@ -73,10 +73,10 @@ void keepCachesWithinBound() {
             total += size;
         }
     }
-    if (total <= kCachesBound) return;
+    if (total <= bound) return;
     std::ranges::sort(cached, {}, [](const Cached& each) { return std::pair(each.promoted, each.used); });
     for (const Cached& each : cached) {
-        if (total <= kCachesBound) break;
+        if (total <= bound) break;
         std::error_code failure;
         if (onItsWay(each.file) || !fs::remove(each.file, failure)) continue;
         total -= each.size;
@@ -123,9 +123,11 @@ bool Download::keepAs(const fs::path& place) {
         logWarning("{}: cannot write the file ({})", place.string(), failure.message());
         return false;
     }
-    keepCachesWithinBound();
+    keepCachesWithin(kCachesBound);
     return true;
 }
+
+void giveWay() { keepCachesWithin(0); }
 
 std::unique_ptr<Download> download(const std::string& url, Media media, std::optional<double> timeout) {
     if (isFetchable(url)) return std::make_unique<Download>(url, media, timeout);

@@ -61,6 +61,10 @@ constexpr double kDownloadSeconds = 30;
 std::unique_ptr<Download> download(const std::string& url, Media media,
                                    std::optional<double> timeout = kDownloadSeconds);
 
+/// Empties the caches but for downloads on their way, for what needs the room more: the content's update. What went
+/// is fetched again when it is next shown.
+void giveWay();
+
 /// A stable 32-bit hash of the address, as decimal text: the name of its cache file.
 std::string cacheName(std::string_view url);
 

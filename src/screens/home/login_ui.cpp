@@ -9,6 +9,7 @@
 #include "framework/screen/layer_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/time/game_tool.h"
+#include "framework/update/local_content.h"
 #include "match/main_script.h"
 #include "modes/map/enter_level_ui.h"
 #include "modes/shared/reports.h"
@@ -71,6 +72,8 @@ void LoginUI::OnUIComplete() {
         OpenSignPanel();
     }
     CountAchiExp();
+    // The start has come this far on the content that it has, so that a later one need not doubt it.
+    update::LocalContent().startWentWell();
 }
 
 void LoginUI::bindButtons() {

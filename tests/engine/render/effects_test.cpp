@@ -83,6 +83,8 @@ TEST_F(Effects, AnAnimationRunsEachPropertyThroughItsOwnKeys) {
 TEST_F(Effects, MalformedComponentsAreRefusedWithTheirLine) {
     const char* components[] = {
         R"(<particles rate="0"/>)",
+        R"(<particles burst="1000000000"/>)",
+        R"(<particles rate="1000000000" life="1"/>)",
         R"(<particles burst="1" colors="red"/>)",
         R"(<animation><key time="1"/><key time="0.5"/></animation>)",
         R"(<mesh shape="lathe" profile="0 1 2"/>)",

@@ -1,6 +1,9 @@
+#include <fmt/core.h>
+
 #include "engine/scene/scene.h"
 #include "engine/ui/holder.h"
 #include "engine/ui/image.h"
+#include "engine/ui/list.h"
 #include "engine/ui/text.h"
 #include "support/failure.h"
 #include "ui_fixture.h"
@@ -78,6 +81,37 @@ TEST_F(Layouts, MistakesAreRefusedWithTheirLine) {
     }
     addPackage("Bad", R"(<group name="view"><instance of="view"/></group>)");
     EXPECT_NE(fatalMessageOf([] { Packages::get().check(); }).find("holds itself"), std::string::npos);
+}
+
+TEST_F(Layouts, AComponentIsRefusedAsSoonAsItBuildsMoreThanItMay) {
+    // Components 0 to `depth`, one a line after the first, each of which holds the next as `holds` does.
+    const auto chain = [](int depth, const std::string& holds) {
+        std::string components = "\n";
+        for (int i = 0; i < depth; ++i)
+            components +=
+                fmt::format(R"(<group name="c{}">{}</group>)", i, fmt::format(fmt::runtime(holds), i + 1)) + "\n";
+        return components + fmt::format(R"(<group name="c{}"/>)", depth);
+    };
+    const struct {
+        const char* what;
+        std::string components;
+        const char* complaint;
+    } cases[] = {
+        {"each holding the next twice, 40 deep", chain(40, R"(<instance of="c{0}"/><instance of="c{0}"/>)"),
+         "Bad_des.bundle:2: this builds more than the 10000 widgets that a component may"},
+        {"a list of more cells than that", chain(1, R"(<list cell="c{}" count="9998"/>)"),
+         "Bad_des.bundle:2: this builds more than the 10000 widgets that a component may"},
+        {"each holding the next, 101 deep", chain(100, R"(<instance of="c{}"/>)"),
+         "Bad_des.bundle:2: this builds widgets more than 100 deep"},
+    };
+    for (const auto& c : cases) {
+        addPackage("Bad", c.components);
+        EXPECT_EQ(fatalMessageOf([] { Packages::get().create("Bad", "c0"); }), c.complaint) << c.what;
+    }
+    addPackage("Deep", chain(99, R"(<instance of="c{}"/>)"));
+    EXPECT_NO_THROW(Packages::get().create("Deep", "c0"));
+    addPackage("Long", chain(1, R"(<list name="cells" cell="c{}" count="9997"/>)"));
+    EXPECT_EQ(Packages::get().create("Long", "c0")->at<List>("cells").childCount(), 9997);
 }
 
 TEST_F(Layouts, PagesSwitchVisibilityPlaceAndPictureAndBack) {

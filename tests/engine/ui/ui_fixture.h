@@ -7,6 +7,7 @@
 
 #include "engine/core/device.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/image_file.h"
 #include "engine/ui/package.h"
 #include "engine/ui/stage.h"
 #include "support/test_engine.h"
@@ -28,10 +29,12 @@ protected:
     /// Every package has the pictures "wide" (200 by 100) and "frame" (nine-slice, with borders of 20).
     void addPackage(const std::string& name, const std::string& components) {
         engine::Bundle description(writeBundle(name + "_des.bundle", {{"package.xml", "<p>" + components + "</p>"}}));
+        // Their pixels are never drawn, but a picture is refused unless its header is a PNG's or a JPEG's.
+        const std::string png = engine::encodePng(engine::Bitmap({1, 1}));
         resources_.emplace_back(writeBundle(name + "_res.bundle",
-                                            {{"wide.png", ""},
+                                            {{"wide.png", png},
                                              {"wide.picture", R"(<p size="200 100"/>)"},
-                                             {"frame.png", ""},
+                                             {"frame.png", png},
                                              {"frame.picture", R"(<p size="60" stretchFrom="20" stretchTo="40"/>)"}}));
         engine::ui::Packages::get().add(name, description, resources_.back());
     }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -356,6 +357,23 @@ TEST_F(HighScores, AServiceThatNeverAnswersHoldsNothingUpAndGoesWithTheScene) {
     run(1);
     EXPECT_THAT(service.newRequests(), IsEmpty());
     EXPECT_THAT(complaints, IsEmpty());
+}
+
+TEST_F(HighScores, AListThatNeverComesIsGivenUpOnAtTheTimeLimitOfEveryRequest) {
+    // The test bounds its own wait, so that a request that waits for good fails it rather than hanging.
+    constexpr auto kMargin = std::chrono::seconds(15);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kLongestExchange) + kMargin;
+    service.answerLists({.fault = Fault::NeverAnswers});
+    kzHighScoresScript& client = newClient();
+    client.init(5, "Ann");
+    client.submitScore(5, "Ann");
+    const auto given = [&] { return !complaints.empty(); };
+    while (!given() && std::chrono::steady_clock::now() < deadline) {
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(given()) << "the list's request still waits";
+    EXPECT_THAT(complaints, ElementsAre(testing::HasSubstr("No high-score list: Timeout was reached")));
 }
 
 }  // namespace
