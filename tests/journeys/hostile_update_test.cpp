@@ -221,7 +221,10 @@ TEST_P(HostileSet, IsNeverInstalledAndTheOldContentPlaysWithinTheMemoryOfAnOrdin
         << "fetched once, and not again while the server has it";
 }
 
-INSTANTIATE_TEST_SUITE_P(Downloads, HostileSet, testing::ValuesIn(kHostiles));
+/// A case's own name, so that a failing case says which it is.
+auto nameOf = [](const auto& info) { return std::string(info.param.name); };
+
+INSTANTIATE_TEST_SUITE_P(Downloads, HostileSet, testing::ValuesIn(kHostiles), nameOf);
 
 /// A bundle that an older release installed, which no check of a set saw.
 struct Leftover {
@@ -267,6 +270,6 @@ TEST_P(LeftByAnOlderRelease, EndsAtMostOneStartEarlyAndTheNextPlaysOnThePackaged
     EXPECT_TRUE(fs::exists(shell / "data/Android.set-aside" / GetParam().bundle));
 }
 
-INSTANTIATE_TEST_SUITE_P(Downloads, LeftByAnOlderRelease, testing::ValuesIn(kLeftovers));
+INSTANTIATE_TEST_SUITE_P(Downloads, LeftByAnOlderRelease, testing::ValuesIn(kLeftovers), nameOf);
 
 }  // namespace
