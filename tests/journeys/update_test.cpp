@@ -534,6 +534,50 @@ TEST_F(Journey, AnUpdateWithAFileThatTheGameCannotReadIsNeverInstalledNorFetched
     }
 }
 
+TEST_F(Journey, ASetOnWhichTwoStartsInARowEndEarlyIsRefusedButOneEarlyEndLosesNothing) {
+    Bundle::Files tables = shippedFiles("csv.bundle");
+    tables["remark.txt"] = "a set that the game's starts may not survive";
+    const Publication publication({{"csv.bundle", tables}});
+    const fs::path downloaded = dataFolder() / "Android/csv.bundle";
+    const auto fetches = [&] {
+        return std::ranges::count(publication.server().received(), "/KV_8Ball/1.0.0/Android/csv.bundle",
+                                  &LoopbackServer::Request::path);
+    };
+    constexpr const char* kOnce = "the packaged content is used\n";
+    constexpr const char* kTwice = "as it did so twice";
+    struct Start {
+        const char* what;
+        bool endedEarly;
+        const char* warning;
+        bool installed;
+        long fetchedInAll;
+    };
+    const Start starts[] = {
+        {"the start that installs it", false, nullptr, true, 1},
+        {"after an early end", true, kOnce, true, 2},
+        {"after a start that went well", false, nullptr, true, 2},
+        {"after an early end that follows it", true, kOnce, true, 3},
+        {"after a second early end in a row", true, kTwice, false, 3},
+        {"the start after that", false, nullptr, false, 3},
+    };
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.what);
+        // What a start on the downloads leaves when it dies before its home screen, or stops on an error in them.
+        if (start.endedEarly) update::LocalContent().markStart();
+        Warnings warnings(dataFolder() / "cuebright.log");
+        playtest::DriverOptions options{.settings = {.resourceServer = publication.server().url()}};
+        if (!fs::exists(dataFolder() / "prefs.sqlite")) options.prefs["gold"] = 4321;
+        launchAtHome(std::move(options));
+        EXPECT_THAT(playtest::openScreenNames(), testing::Contains("LoginUI"));
+        EXPECT_EQ(Prefs::get().getInt("gold"), 4321) << "the save is kept";
+        if (start.warning) {
+            EXPECT_THAT(warnings.lines(), testing::HasSubstr(start.warning));
+        }
+        EXPECT_EQ(readFile(downloaded) == Bundle::archive(tables), start.installed);
+        EXPECT_EQ(fetches(), start.fetchedInAll);
+    }
+}
+
 /// Each leaves the home screen by a tap that a table naming a row that the others lack would stop the game at.
 void playEightBall(playtest::Driver& game) {
     game.tap("LoginUI/eightBallBtn");

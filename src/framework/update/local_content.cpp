@@ -267,12 +267,6 @@ void LocalContent::clearMark() const {
     fs::remove(versionFolder() / kStartMark, ignored);
 }
 
-void LocalContent::startWentWell() const {
-    clearMark();
-    std::error_code ignored;
-    fs::remove(versionFolder() / kEndedEarly, ignored);
-}
-
 void LocalContent::noteStop(const std::exception& error) const {
     const bool maybeDownloads = dynamic_cast<const ContentError*>(&error) != nullptr ||
                                 std::string_view(error.what()).find(folder_.string()) != std::string_view::npos;
@@ -282,7 +276,13 @@ void LocalContent::noteStop(const std::exception& error) const {
 
 bool LocalContent::trustLastStart() const {
     const fs::path mark = versionFolder() / kStartMark;
-    if (!ownFileAt(mark)) return true;
+    if (!ownFileAt(mark)) {
+        // The last start neither ended before its home screen nor stopped on what it downloaded, which breaks the row
+        // of early ends. Reaching the home screen alone does not: a set may stop the game at its first stroke.
+        std::error_code ignored;
+        fs::remove(versionFolder() / kEndedEarly, ignored);
+        return true;
+    }
     const std::string version = readFile(mark).value_or("");
     const bool again = !version.empty() && read(kEndedEarly) == version;
     logWarning(

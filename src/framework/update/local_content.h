@@ -69,17 +69,17 @@ public:
 
     /// Whether the game would load anything that was downloaded.
     bool usesDownloads() const;
-    /// Notes that a start runs on downloaded content, until it says that it went well, or that what it read of it so
-    /// far has not stopped it.
+    /// Notes that a start runs on downloaded content, until it clears the mark: once it has reached its home screen, or
+    /// while what it has read of the downloads so far has not stopped it.
     void markStart() const;
     void clearMark() const;
-    void startWentWell() const;
     /// Notes that the game stops on an error that downloaded content may be at fault for: a content error, or one
     /// that names a downloaded file.
     void noteStop(const std::exception& error) const;
-    /// False, with a warning, when the last start on downloaded content ended before it went well: on an error, a
-    /// crash, or a kill. The downloads are then set aside as `keepUsableDownloads` does. A set that ends two starts
-    /// early in a row is refused as a set that fails its check is.
+    /// False, with a warning, when the last start on downloaded content ended early: before its home screen, on an
+    /// error, a crash or a kill, or at any time on an error that the downloads may be at fault for. The downloads are
+    /// then set aside as `keepUsableDownloads` does. A set on which two starts in a row end early is refused as a set
+    /// that fails its check is.
     bool trustLastStart() const;
 
     /// Sets a version aside until the server has another; the staged files of it go too.

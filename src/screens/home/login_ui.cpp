@@ -73,7 +73,7 @@ void LoginUI::OnUIComplete() {
     }
     CountAchiExp();
     // The start has come this far on the content that it has, so that a later one need not doubt it.
-    update::LocalContent().startWentWell();
+    update::LocalContent().clearMark();
 }
 
 void LoginUI::bindButtons() {
