@@ -174,7 +174,7 @@ TEST_F(DesktopPhone, ThePromotionIsFetchedOnceAtStartAndIsThereOnceItHasCome) {
     EXPECT_EQ(config(), "");
 
     frame();
-    Http::get().waitUntilIdle();
+    ASSERT_TRUE(Http::get().waitUntilIdle());
     for (int again = 0; again < 3; ++again) {
         EXPECT_EQ(AndroidManager::GetIconCount(), 2);
         EXPECT_EQ(AndroidManager::GetIconURL(1), "https://a/2.png");
@@ -185,7 +185,7 @@ TEST_F(DesktopPhone, ThePromotionIsFetchedOnceAtStartAndIsThereOnceItHasCome) {
 
     app::connectNativeServices("common", "http://127.0.0.1:1");
     frame();
-    Http::get().waitUntilIdle();
+    ASSERT_TRUE(Http::get().waitUntilIdle());
     EXPECT_EQ(AndroidManager::GetIconCount(), 0);
     EXPECT_EQ(config(), "");
 }

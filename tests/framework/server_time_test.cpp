@@ -22,7 +22,7 @@ protected:
     std::optional<DateTime> ask() {
         Node& node = Scene::get().root().addChild("time");
         node.add<LoginTime>();
-        Http::get().waitUntilIdle();
+        EXPECT_TRUE(Http::get().waitUntilIdle()) << "a request outlives its time limit";
         frame();
         node.destroy();
         return GameTool::get().ServerTime;

@@ -31,7 +31,7 @@ Driver::Driver(const DriverOptions& options)
 void Driver::frame() {
     if (closed()) return;
     game_.frame(1.0 / kFramesPerSecond);
-    Http::get().waitUntilIdle();
+    if (!Http::get().waitUntilIdle()) throw Refusal("a request has outlived its time limit");
     Programs::get().waitUntilIdle();
 }
 

@@ -283,8 +283,13 @@ void Http::poll() {
     if (transfers_) transfers_->advance();
 }
 
-void Http::waitUntilIdle() {
-    for (poll(); transfers_ && !transfers_->idle(); poll()) transfers_->napUntilNews();
+bool Http::waitUntilIdle() {
+    const auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::duration<double>(2 * kLongestExchange);
+    for (poll(); transfers_ && !transfers_->idle(); poll()) {
+        if (std::chrono::steady_clock::now() >= giveUpAt) return false;
+        transfers_->napUntilNews();
+    }
+    return true;
 }
 
 }  // namespace engine

@@ -94,8 +94,10 @@ public:
 
     /// The network's turn in a frame.
     void poll();
-    /// Blocks until nothing is in flight, for a host whose time is virtual.
-    void waitUntilIdle();
+    /// Blocks until nothing is in flight, for a host whose time is virtual. Since no exchange outlives
+    /// kLongestExchange, it gives up after twice that, false: a request has outlived its limit, and the host would
+    /// otherwise wait for good.
+    [[nodiscard]] bool waitUntilIdle();
 
 private:
     friend class HttpRequest;

@@ -22,7 +22,7 @@ class Web : public testing::Test, public TestEngine, public Tracked {
 protected:
     HttpRequest fetch(HttpCall call) {
         HttpRequest request(std::move(call));
-        Http::get().waitUntilIdle();
+        EXPECT_TRUE(Http::get().waitUntilIdle()) << "a request outlives its time limit";
         return request;
     }
 

@@ -117,7 +117,7 @@ protected:
         constexpr int kFramesOfAReportAndItsList = 4;
         for (int i = 0; i < kFramesOfAReportAndItsList; ++i) {
             frame();
-            Http::get().waitUntilIdle();
+            EXPECT_TRUE(Http::get().waitUntilIdle()) << "a request outlives its time limit";
         }
     }
     void submit(kzHighScoresScript& client, int score, const std::string& name = "Ann") {
@@ -352,8 +352,7 @@ TEST_F(HighScores, AServiceThatNeverAnswersHoldsNothingUpAndGoesWithTheScene) {
     client.node().destroy();
     frame();
     EXPECT_EQ(connectionsTo(service.url()), 0);
-    // Would hang while a request is left.
-    Http::get().waitUntilIdle();
+    EXPECT_TRUE(Http::get().waitUntilIdle()) << "a request is left";
     run(1);
     EXPECT_THAT(service.newRequests(), IsEmpty());
     EXPECT_THAT(complaints, IsEmpty());
