@@ -543,27 +543,32 @@ TEST_F(Journey, ASetOnWhichTwoStartsInARowEndEarlyIsRefusedButOneEarlyEndLosesNo
         return std::ranges::count(publication.server().received(), "/KV_8Ball/1.0.0/Android/csv.bundle",
                                   &LoopbackServer::Request::path);
     };
-    constexpr const char* kOnce = "the packaged content is used\n";
+    constexpr const char* kOnce = "ended before its home screen, so all that was downloaded is set aside";
+    constexpr const char* kAfterHome =
+        R"(stopped after its home screen on an error (global.csv: there is no row "1"), so all that was downloaded)";
     constexpr const char* kTwice = "as it did so twice";
+    enum Ending { kWell, kBeforeHome, kAfterHomeOnContent };
     struct Start {
         const char* what;
-        bool endedEarly;
+        Ending ending;
         const char* warning;
         bool installed;
         long fetchedInAll;
     };
     const Start starts[] = {
-        {"the start that installs it", false, nullptr, true, 1},
-        {"after an early end", true, kOnce, true, 2},
-        {"after a start that went well", false, nullptr, true, 2},
-        {"after an early end that follows it", true, kOnce, true, 3},
-        {"after a second early end in a row", true, kTwice, false, 3},
-        {"the start after that", false, nullptr, false, 3},
+        {"the start that installs it", kWell, nullptr, true, 1},
+        {"after an early end", kBeforeHome, kOnce, true, 2},
+        {"after a start that went well", kWell, nullptr, true, 2},
+        {"after a stop on the content after the home screen", kAfterHomeOnContent, kAfterHome, true, 3},
+        {"after an early end that follows it", kBeforeHome, kTwice, false, 3},
+        {"the start after that", kWell, nullptr, false, 3},
     };
     for (const Start& start : starts) {
         SCOPED_TRACE(start.what);
         // What a start on the downloads leaves when it dies before its home screen, or stops on an error in them.
-        if (start.endedEarly) update::LocalContent().markStart();
+        if (start.ending == kBeforeHome) update::LocalContent().markStart();
+        if (start.ending == kAfterHomeOnContent)
+            update::LocalContent().noteStop(ContentError(R"(global.csv: there is no row "1")"));
         Warnings warnings(dataFolder() / "cuebright.log");
         playtest::DriverOptions options{.settings = {.resourceServer = publication.server().url()}};
         if (!fs::exists(dataFolder() / "prefs.sqlite")) options.prefs["gold"] = 4321;

@@ -9,6 +9,7 @@
 #include "engine/core/device.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/io/bundle.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
@@ -23,8 +24,11 @@ namespace {
 constexpr const char* kComingVersionFile = "version.next";
 /// The line of the list that the part of a download in the version folder belongs to.
 constexpr const char* kPartNote = "incoming.line";
-/// The version of the downloads that a start runs on, until it has gone well.
+/// The version of the downloads that a start runs on, until it has gone well, and on a second line how it stopped
+/// if it stopped on an error that the downloads may be at fault for.
 constexpr const char* kStartMark = "starting.txt";
+/// How much of that error the mark keeps: enough to name the file, the row and the column.
+constexpr size_t kLongestStopNote = 400;
 /// The version whose downloads were set aside once after a start on them ended early.
 constexpr const char* kEndedEarly = "ended-early.txt";
 /// The version that is not fetched again until the server has another.
@@ -271,7 +275,15 @@ void LocalContent::noteStop(const std::exception& error) const {
     const bool maybeDownloads = dynamic_cast<const ContentError*>(&error) != nullptr ||
                                 std::string_view(error.what()).find(folder_.string()) != std::string_view::npos;
     if (!maybeDownloads) return;
-    guarded([&] { markStart(); });
+    guarded([&] {
+        if (!usesDownloads()) return;
+        // A mark that is there already is the one that the start set while it had not reached its home screen.
+        const bool beforeHome = fs::exists(fs::symlink_status(versionFolder() / kStartMark));
+        const std::string what = std::string(error.what()).substr(0, kLongestStopNote);
+        writeFile(versionFolder() / kStartMark,
+                  fmt::format("{}\nstopped {} its home screen on an error ({})", contentVersion(read(kVersionFile)),
+                              beforeHome ? "before" : "after", replaceAll(what, "\n", " ")));
+    });
 }
 
 bool LocalContent::trustLastStart() const {
@@ -283,12 +295,15 @@ bool LocalContent::trustLastStart() const {
         fs::remove(versionFolder() / kEndedEarly, ignored);
         return true;
     }
-    const std::string version = readFile(mark).value_or("");
+    const std::string note = readFile(mark).value_or("");
+    const size_t lineEnd = std::min(note.find('\n'), note.size());
+    const std::string version = note.substr(0, lineEnd);
+    const std::string how = lineEnd < note.size() ? note.substr(lineEnd + 1) : "ended before its home screen";
     const bool again = !version.empty() && read(kEndedEarly) == version;
     logWarning(
-        "The last start on downloaded content (version {}) ended before its home screen, so all that was downloaded is "
-        "set aside in {} and the packaged content is used{}",
-        version, setAside().string(), again ? "; as it did so twice, the server's next version is awaited" : "");
+        "The last start on downloaded content (version {}) {}, so all that was downloaded is set aside in {} and the "
+        "packaged content is used{}",
+        version, how, setAside().string(), again ? "; as it did so twice, the server's next version is awaited" : "");
     moveAside();
     if (again) {
         refuse(version);
