@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 #include "engine/io/prefs.h"
 #include "framework/player/user_data.h"
 #include "framework/tables/csv_loader.h"
@@ -15,9 +17,12 @@ struct PlayerFixture : testing::Test, TestEngine {
 
     static game::UserData& user() { return game::UserData::GetInstance(); }
     static engine::Prefs& prefs() { return engine::Prefs::get(); }
+    /// Any row of the shipped tables, whether the game may read it by its id or not.
     template <class Row>
     static const Row& row(int id) {
-        return game::CSVLoader::GetCSV<Row>()[id];
+        const Row* found = game::CSVLoader::GetCSV<Row>().find(id);
+        if (!found) throw std::out_of_range(std::string(Row::kFile) + " has no row " + std::to_string(id));
+        return *found;
     }
 
     static void load() {

@@ -33,7 +33,7 @@ protected:
     }
 
     static UserData& user() { return UserData::GetInstance(); }
-    static const ShopEquipCSV& offer(int id) { return CSVLoader::GetCSV<ShopEquipCSV>()[id]; }
+    static const ShopEquipCSV& offer(int id) { return *CSVLoader::GetCSV<ShopEquipCSV>().find(id); }
     static const EquipmentCSV& cue(int id) { return CSVLoader::GetCSV<EquipmentCSV>()[id]; }
     static std::vector<std::string> screens() { return playtest::openScreenNames(); }
     static BaseSprite& topScreen() { return *LayerManager::getInst().openScreens().back().screen; }

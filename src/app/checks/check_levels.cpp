@@ -20,8 +20,6 @@ using namespace KV::Scripts::module::Game;
 namespace {
 
 constexpr const char* kList = "Levels.asset";
-/// The map shows whole pages only.
-constexpr int kLevelsOnPage = 10;
 
 Element read(Bundle& bundle, const std::string& name) { return Element::parse(bundle.read(name), name); }
 
@@ -69,11 +67,7 @@ void checkRewards(const Element& list) {
 
 void checkChapters(const Element& list) {
     int total = 0;
-    for (const ChapterCSV& chapter : CSVLoader::GetCSV<ChapterCSV>()) {
-        require(chapter.chapterNumber > 0 && chapter.chapterNumber % kLevelsOnPage == 0, chapter, "chapterNumber",
-                fmt::format("must be a multiple of {}", kLevelsOnPage));
-        total += chapter.chapterNumber;
-    }
+    for (const ChapterCSV& chapter : CSVLoader::GetCSV<ChapterCSV>()) total += chapter.chapterNumber;
     if (total != std::ssize(list.children))
         list.fail(fmt::format("this lists {} levels, but {} has {}", list.children.size(), ChapterCSV::kFile, total));
 }

@@ -1,4 +1,4 @@
-// How the checks of the tables refuse a row.
+// How the checks across the content refuse a row of a table.
 #pragma once
 
 #include <fmt/core.h>
@@ -10,20 +10,9 @@
 
 namespace app {
 
-/// A loaded row remembers nothing of where it was written, so the line is looked up again.
 template <class Row>
 void require(bool sound, const Row& row, const std::string& column, const std::string& complaint) {
-    using KV::Scripts::module::Game::CSVLoader;
-    if (sound) return;
-    for (const CsvLine& line : CsvDataCached_Higher::LoadCsvABFile(Row::kFile)) {
-        if (CSVLoader::GetCSV<Row>().find(line.key) == &row) line.fail(column, complaint);
-    }
-}
-
-template <class Target, class Row>
-void requireRow(const std::string& key, const Row& row, const std::string& column) {
-    require(KV::Scripts::module::Game::CSVLoader::GetCSV<Target>().find(key), row, column,
-            fmt::format("names \"{}\", which {} does not have", key, Target::kFile));
+    if (!sound) KV::Scripts::module::Game::CSVLoader::GetCSV<Row>().refuse(row, column, complaint);
 }
 
 template <class Row>

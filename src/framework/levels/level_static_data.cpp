@@ -21,12 +21,11 @@ void LevelStaticData::ResetData() {
 }
 
 void LevelStaticData::ResetAIInfo() {
-    constexpr int kNamesNeverDrawn = 2;
     LevelStaticData& data = get();
     Random& random = Random::get();
 
     const auto& names = CSVLoader::GetCSV<NameCSV>();
-    data.playerName = names[random.between(1, names.size() - kNamesNeverDrawn)].name;
+    data.playerName = names[random.between(1, names.size() - NameCSV::kNeverDrawn)].name;
     data.PlayerHeadIcon = random.between(1, UserData::kAvatars);
 
     const PVPAICSV& rung = CSVLoader::GetCSV<PVPAICSV>()[UserData::GetInstance().AILevel];

@@ -6,13 +6,11 @@
 #include "framework/levels/level_info.h"
 #include "framework/resources/res_manager.h"
 #include "framework/tables/rewards.h"
+#include "framework/tables/table_rules.h"
 
 namespace KV::Scripts::module::Game {
 using namespace engine;
 namespace {
-
-/// What one reward may give: many times the 300 gold that the release's largest pays.
-constexpr int kMostRewarded = 100'000;
 
 Level readEntry(const Element& data, Bundle& bundle, int number) {
     const std::string file = data.text("file");
@@ -35,8 +33,8 @@ Level readEntry(const Element& data, Bundle& bundle, int number) {
         const auto rewards = tryParseRewards(text);
         if (!rewards) data.fail("\"" + text + "\" is not a list of rewards");
         for (const Reward& reward : *rewards) {
-            if (reward.count < 1 || reward.count > kMostRewarded)
-                data.fail(fmt::format("\"{}\" must give 1 to {} of each", text, kMostRewarded));
+            if (reward.count < 1 || reward.count > TableLimits::kMostGranted)
+                data.fail(fmt::format("\"{}\" must give 1 to {} of each", text, TableLimits::kMostGranted));
         }
     }
     return level;

@@ -77,7 +77,7 @@ public:
 
     // Cues
 
-    static constexpr int InitEquipId = 10001;
+    static constexpr int InitEquipId = CSV::EquipmentCSV::kStarter;
     /// In the order in which they were acquired.
     std::vector<std::unique_ptr<EquipData>> Equips;
     engine::Handle<EquipData> CurEquip;

@@ -127,12 +127,16 @@ void UserData::ModifyItemWatchADNum(int shopId, int value) {
 }
 
 void UserData::OnAdEquipSeetime(const EventData& shopId) {
-    const ShopEquipCSV& offer = CSVLoader::GetCSV<ShopEquipCSV>()[std::get<std::string>(shopId)];
-    ModifyItemWatchADNum(offer.ID, 1);
-    if (GetItemWatchADNum(offer.ID) < offer.ADPrice) {
+    // The id is the text of an event, which any screen may send.
+    const ShopEquipCSV* offer = CSVLoader::GetCSV<ShopEquipCSV>().find(std::get<std::string>(shopId));
+    if (!offer)
+        return logWarning("A video was watched for the offer \"{}\", which the shop does not have",
+                          std::get<std::string>(shopId));
+    ModifyItemWatchADNum(offer->ID, 1);
+    if (GetItemWatchADNum(offer->ID) < offer->ADPrice) {
         EventManager::GetInstance().DispatchEvent(EventSet::REFRESH_EQUIPINFO);
     } else {
-        AddEquip(offer.ID);
+        AddEquip(offer->ID);
     }
 }
 

@@ -15,11 +15,15 @@
 /// Keeps the loaded tables, by row class, and the bundle that they come from.
 class CsvDataCached_Higher : public engine::Service<CsvDataCached_Higher> {
 public:
-    /// Loads a table from the bundle, in place of an earlier one of the same row class.
+    /// Loads one table from the bundle, in place of an earlier one of the same row class. The rows that it names in
+    /// other tables are not checked, which only a load of them all can do.
     template <class T>
     static void LoadCsvData(const std::filesystem::path& csvFilePath) {
-        auto table = std::make_shared<const Table<T>>(csvFilePath.filename(), LoadCsvABFile(csvFilePath));
-        get().csvDatas[typeid(T)] = std::move(table);
+        Keep(Table<T>(csvFilePath.filename(), LoadCsvABFile(csvFilePath)));
+    }
+    template <class T>
+    static void Keep(Table<T>&& table) {
+        get().csvDatas[typeid(T)] = std::make_shared<const Table<T>>(std::move(table));
     }
 
     template <class T>
@@ -44,6 +48,8 @@ public:
     static std::vector<CsvLine> LoadCsvABFile(const std::filesystem::path& filePath);
     /// The same from a file on disk, where blank lines and lines without a key count.
     static std::vector<CsvLine> LoadCsvFile(const std::filesystem::path& filePath);
+    /// "csv.bundle", opened at its first use and kept.
+    static const engine::Bundle& bundle();
 
 private:
     std::map<std::type_index, std::shared_ptr<const void>> csvDatas;
@@ -56,7 +62,8 @@ namespace KV::Scripts::module::Game {
 using namespace CSV;
 
 struct CSVLoader {
-    /// Loads every table; a malformed one is a ContentError. References into tables last until the next call.
+    /// Loads every table through its declaration, and checks the rows that each names in the others; a table that
+    /// breaks a rule is a ContentError, and none is loaded then. References into tables last until the next call.
     static void LoadCSV();
     /// Reads every table of a bundle as LoadCSV would, and keeps none of them.
     static void CheckCSV(const engine::Bundle& bundle);

@@ -73,30 +73,30 @@ void CsvLine::fail(const std::string& column, const std::string& complaint) cons
     throw ContentError(fmt::format("{}: column \"{}\" {}", source, column, complaint));
 }
 
-const std::string& CsvLine::field(const std::string& column) const {
+const std::string& CsvLine::text(const std::string& column) const {
     const auto found = fields.find(column);
     if (found == fields.end()) fail(column, "is missing");
     return found->second;
 }
 
 void CsvLine::refuse(const std::string& column, const char* expected) const {
-    fail(column, fmt::format("needs {}, not \"{}\"", expected, field(column)));
+    fail(column, fmt::format("needs {}, not \"{}\"", expected, text(column)));
 }
 
-void CsvLine::convert(const std::string& column, int& value) const {
-    const auto number = parseInt(field(column));
+int CsvLine::whole(const std::string& column) const {
+    const auto number = parseInt(text(column));
     if (!number) refuse(column, "a whole number");
-    value = *number;
+    return *number;
 }
 
-void CsvLine::convert(const std::string& column, float& value) const {
-    const auto number = parseNumber(field(column));
+double CsvLine::number(const std::string& column) const {
+    const auto number = parseNumber(text(column));
     if (!number) refuse(column, "a number");
-    value = float(*number);
+    return *number;
 }
 
-void CsvLine::convert(const std::string& column, bool& value) const {
-    const std::string word = toLower(trim(field(column)));
+bool CsvLine::flag(const std::string& column) const {
+    const std::string word = toLower(trim(text(column)));
     if (word != "true" && word != "false") refuse(column, "True or False");
-    value = word == "true";
+    return word == "true";
 }

@@ -23,24 +23,17 @@ struct CsvLine {
     /// By column name.
     std::map<std::string, std::string> fields;
 
-    /// Fills `values` from the columns that `names` lists, in the same order and separated by commas.
-    template <class... Values>
-    void read(std::string_view names, Values&... values) const {
-        const std::vector<std::string> columns = engine::split(names, ',');
-        size_t next = 0;
-        (convert(std::string(engine::trim(columns.at(next++))), values), ...);
-    }
+    /// The field as written. A column that the line lacks is a ContentError, as is a field of the wrong type.
+    const std::string& text(const std::string& column) const;
+    int whole(const std::string& column) const;
+    double number(const std::string& column) const;
+    /// "True" or "False", in any case.
+    bool flag(const std::string& column) const;
 
     [[noreturn]] void fail(const std::string& column, const std::string& complaint) const;
 
 private:
-    const std::string& field(const std::string& column) const;
     [[noreturn]] void refuse(const std::string& column, const char* expected) const;
-
-    void convert(const std::string& column, std::string& value) const { value = field(column); }
-    void convert(const std::string& column, int& value) const;
-    void convert(const std::string& column, float& value) const;
-    void convert(const std::string& column, bool& value) const;
 };
 
 /// What becomes of blank lines and of lines without a key.

@@ -1,10 +1,11 @@
 // The rows of the tables in content/tables. Each field is the column of the same name, and a file must have them all.
-// Columns named `rewards` hold reward texts (rewards.h).
+// Columns named `rewards` hold reward texts (rewards.h). What each column may hold is in its table's declaration,
+// `rules()`, in rows.cpp: the only way in which a row is read.
 #pragma once
 
 #include <string>
 
-struct CsvLine;
+#include "framework/tables/table_rules.h"
 
 namespace KV::Scripts::module::CSV {
 
@@ -17,7 +18,7 @@ struct ChapterCSV {
     /// How many levels it has: a multiple of the ten that a map page shows.
     int chapterNumber = 0;
 
-    void read(const CsvLine& line);
+    static const TableRules<ChapterCSV>& rules();
 };
 
 /// Anything that can be granted: the currencies, the items and every cue. The id also names its picture in "Icon".
@@ -35,7 +36,7 @@ struct ItemCSV {
     /// A backslash and an n stand for a line break.
     std::string describe;
 
-    void read(const CsvLine& line);
+    static const TableRules<ItemCSV>& rules();
 };
 
 /// An offer of gold, keyed from 1.
@@ -49,7 +50,7 @@ struct ShopCoinCSV {
     /// In diamonds.
     int price = 0;
 
-    void read(const CsvLine& line);
+    static const TableRules<ShopCoinCSV>& rules();
 };
 
 /// An offer of diamonds, keyed from 1. The id is also the store's pay id.
@@ -63,12 +64,14 @@ struct ShopDiamondCSV {
     /// In money.
     int price = 0;
 
-    void read(const CsvLine& line);
+    static const TableRules<ShopDiamondCSV>& rules();
 };
 
 /// An item or cue in the shop, under its own id. It costs videos if it names any, else diamonds, else gold.
 struct ShopEquipCSV {
     static constexpr const char* kFile = "shopEquipment.csv";
+    /// The shelves that `type` names.
+    static constexpr int kItemShelf = 1, kPermanentCueShelf = 2, kWearingCueShelf = 3;
 
     int ID = 0;
     std::string note;
@@ -78,7 +81,7 @@ struct ShopEquipCSV {
     int diamondPrice = 0;
     int ADPrice = 0;
 
-    void read(const CsvLine& line);
+    static const TableRules<ShopEquipCSV>& rules();
 };
 
 /// A rung of the computer opponent's ladder, keyed from 1.
@@ -95,12 +98,14 @@ struct PVPAICSV {
     /// The cues that the opponent may bring: ids joined by "|".
     std::string pole;
 
-    void read(const CsvLine& line);
+    static const TableRules<PVPAICSV>& rules();
 };
 
 /// A cue.
 struct EquipmentCSV {
     static constexpr const char* kFile = "equipment.csv";
+    /// The cue that every player has.
+    static constexpr int kStarter = 10001;
 
     int ID = 0;
     std::string name;
@@ -122,7 +127,7 @@ struct EquipmentCSV {
     /// The name of its model.
     std::string resources;
 
-    void read(const CsvLine& line);
+    static const TableRules<EquipmentCSV>& rules();
 };
 
 /// A band of a gold level's payout, keyed from 1: scores from `down` to just under `up` pay `coin`, and `growRatio`
@@ -137,7 +142,7 @@ struct CoinLevelCSV {
     int grow = 0;
     int growRatio = 0;
 
-    void read(const CsvLine& line);
+    static const TableRules<CoinLevelCSV>& rules();
 };
 
 /// An achievement, keyed from kFirstId. Star n takes a count of `value`n and brings `integral`n points.
@@ -161,7 +166,7 @@ struct AchievementCSV {
     /// Not 0: a new star is announced by the next result screen instead of at once.
     int isFinishLevel = 0;
 
-    void read(const CsvLine& line);
+    static const TableRules<AchievementCSV>& rules();
 };
 
 /// A title, keyed from kFirstId.
@@ -175,7 +180,7 @@ struct DesignationCSV {
     int integral = 0;
     std::string rewards;
 
-    void read(const CsvLine& line);
+    static const TableRules<DesignationCSV>& rules();
 };
 
 /// A step of the tutorial, keyed from 1. The steps of one task line follow each other.
@@ -203,7 +208,7 @@ struct GuideCSV {
     /// 1: the step points at a ball.
     int ClickDesktop = 0;
 
-    void read(const CsvLine& line);
+    static const TableRules<GuideCSV>& rules();
 };
 
 /// A day of the week that repeats, keyed 101 to 107; the seventh is the big reward.
@@ -217,7 +222,7 @@ struct CirculateSignCSV {
     /// Whether the count is written on the reward's picture.
     bool showNums = false;
 
-    void read(const CsvLine& line);
+    static const TableRules<CirculateSignCSV>& rules();
 };
 
 /// A day of a new player's first week, keyed 101 to 107, with the columns of the week that repeats.
@@ -229,34 +234,42 @@ struct DisposableSignCSV {
     std::string rewards;
     bool showNums = false;
 
-    void read(const CsvLine& line);
+    static const TableRules<DisposableSignCSV>& rules();
 };
 
 /// A nickname, keyed from 1. The last two are never drawn.
 struct NameCSV {
     static constexpr const char* kFile = "name.csv";
+    /// The last rows, which a draw never gives.
+    static constexpr int kNeverDrawn = 2;
 
     int ID = 0;
     std::string name;
 
-    void read(const CsvLine& line);
+    static const TableRules<NameCSV>& rules();
 };
 
 /// A single setting, found by its id or by its `type`.
 struct GlobalCSV {
     static constexpr const char* kFile = "global.csv";
+    /// The rows that the game reads: the gold for a won match against the computer, and the guide line that the
+    /// video before a match lends; and the type of the row with the gold that a sign-in's video adds.
+    static constexpr int kVersusWinGold = 1, kVideoGuideLine = 2;
+    static constexpr const char* kSignInVideoGold = "SignADM";
 
     int ID = 0;
     std::string type;
     int value = 0;
     std::string remarks;
 
-    void read(const CsvLine& line);
+    static const TableRules<GlobalCSV>& rules();
 };
 
 /// A prize of the video gift, keyed from 1.
 struct RandomRewardCSV {
     static constexpr const char* kFile = "randomReward.csv";
+    /// What the weights add up to: a draw is a number from 1 to that.
+    static constexpr int kPercentInAll = 100;
 
     int ID = 0;
     std::string remarks;
@@ -266,7 +279,7 @@ struct RandomRewardCSV {
     /// Not 0: its cell is highlighted.
     int frame = 0;
 
-    void read(const CsvLine& line);
+    static const TableRules<RandomRewardCSV>& rules();
 };
 
 }  // namespace KV::Scripts::module::CSV
@@ -282,6 +295,4 @@ struct LevelEditorCSV {
     int aimingInterval = 0;
     std::string normalOutput;
     std::string additionalOutput;
-
-    void read(const CsvLine& line);
 };

@@ -11,6 +11,10 @@
 
 namespace KV {
 
+/// The most that any count of the saved game may reach: gold, diamonds, an item, an achievement's counter. Far beyond
+/// what play can earn, and far below the 32-bit limit, so that no sum of two counts can wrap round.
+inline constexpr int kMostOfACount = 999'999'999;
+
 /// The sum, stopped at the 32-bit limits: a fortune must never wrap round into a debt.
 constexpr int addSaturating(int a, std::int64_t b) {
     return int(std::clamp<std::int64_t>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));

@@ -27,11 +27,10 @@ void AdLongLineUI::OnUIComplete() {
 }
 
 void AdLongLineUI::ShowAd() {
-    constexpr int kLongLineRow = 2;
     offerVideo(placementFor(isPVE_), [screen = Handle<AdLongLineUI>(this), isPVE = isPVE_, level = LevelID] {
         isPVE ? reportLevel("pve_Ad_line", level) : reportVersus("pvp_Ad_line");
         LevelStaticData::get().isGuideAD = true;
-        LevelStaticData::get().PropertyGuideAD = CSVLoader::GetCSV<GlobalCSV>()[kLongLineRow].value;
+        LevelStaticData::get().PropertyGuideAD = CSVLoader::GetCSV<GlobalCSV>()[GlobalCSV::kVideoGuideLine].value;
         reportAd(placementFor(isPVE));
         if (screen) screen->goOn();
     });

@@ -21,10 +21,7 @@ namespace {
 constexpr const char* kDoubleVideo = "double_mfzs";
 constexpr double kEffectScale = 100;
 
-int winGold() {
-    constexpr int kRow = 1;
-    return CSVLoader::GetCSV<CSV::GlobalCSV>()[kRow].value;
-}
+int winGold() { return CSVLoader::GetCSV<CSV::GlobalCSV>()[CSV::GlobalCSV::kVersusWinGold].value; }
 
 void count(int achievement) { UserData::GetInstance().SetAchivementData(achievement, 1); }
 

@@ -19,7 +19,7 @@ constexpr const char* kPlacement = "home_mfzs";
 constexpr double kParadeStep = 1;
 
 void grantPrize(const Table<RandomRewardCSV>& prizes) {
-    const RandomRewardCSV* prize = prizeFor(prizes, Random::get().between(1, 100));
+    const RandomRewardCSV* prize = prizeFor(prizes, Random::get().between(1, RandomRewardCSV::kPercentInAll));
     if (!prize) return;
     reportAd(kPlacement);
     showReceived(prize->rewards);

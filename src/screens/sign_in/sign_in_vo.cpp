@@ -44,7 +44,7 @@ SignInVo::SignInVo(std::vector<Day> days, const char* indexKey, const SignInKeys
         RewardConfig.emplace(day.ID, std::move(day));
     }
     for (const GlobalCSV& setting : CSVLoader::GetCSV<GlobalCSV>()) {
-        if (setting.type == "SignADM") SignGetCoin = setting.value;
+        if (setting.type == GlobalCSV::kSignInVideoGold) SignGetCoin = setting.value;
     }
 }
 
