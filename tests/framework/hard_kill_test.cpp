@@ -17,7 +17,7 @@ namespace {
 using namespace KV::Scripts::module::Game;
 
 constexpr int kKills = 200;
-constexpr int kFortune = 2'000'000'000;
+constexpr int kFortune = 900'000'000;
 constexpr int kLongestLifeInMicroseconds = 3000;
 
 /// A run of the game on a data folder that outlives it.
@@ -37,7 +37,7 @@ class HardKills : public testing::Test {
 protected:
     HardKills() {
         Launch launch(data_.path());
-        launch.user.AddGold(kFortune);
+        launch.user.AddGold(kFortune, rewardFrom("a test"));
         launch.game.frame(TestEngine::kFrame);
     }
 
@@ -82,9 +82,9 @@ private:
         Launch launch(data_.path());
         for (bool first = true;; first = false) {
             const int item = engine::Random::get().between(ItemId::kGoldenCue, ItemId::kDestroyBall);
-            launch.user.AddGold(-priceOf(item));
+            launch.user.AddGold(-priceOf(item), priceFrom("item.csv"));
             afterPaying();
-            launch.user.AddItemNum(item, 1);
+            launch.user.AddItemNum(item, 1, rewardFrom("item.csv"));
             launch.game.frame(TestEngine::kFrame);
             if (first) close(channel);
         }

@@ -1,4 +1,7 @@
 #include <climits>
+#include <cmath>
+#include <limits>
+#include <memory>
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -9,7 +12,9 @@
 
 namespace {
 using namespace game;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr int kStarter = UserData::InitEquipId;
@@ -17,6 +22,26 @@ constexpr int kStarter = UserData::InitEquipId;
 constexpr int kCheapCue = 10003;
 constexpr int kFineCue = 10008;
 constexpr int kOtherFineCue = 10010;
+
+/// The shipped tables, to be changed.
+engine::Bundle::Files shippedTables() {
+    engine::Bundle::Files files;
+    const engine::Bundle shipped(shippedContent() / "Android/csv.bundle");
+    for (const std::string& name : shipped.names()) files[name] = shipped.read(name);
+    return files;
+}
+
+/// The warnings that the running game logs from now on.
+struct Warnings {
+    Warnings() {
+        engine::Log::get().onLine.add([kept = lines](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Warning) kept->emplace_back(line);
+        });
+    }
+    const std::vector<std::string>& all() const { return *lines; }
+
+    std::shared_ptr<std::vector<std::string>> lines = std::make_shared<std::vector<std::string>>();
+};
 
 struct RecordedPopups : PlayerPopups {
     void openRepair(EquipData& cue, const engine::Action& onClosed) override {
@@ -62,7 +87,7 @@ TEST_F(Player, StartsWithOneLevelTheStarterCueAndAnAvatarThatStays) {
 
 TEST_F(Player, EverythingSurvivesARestart) {
     for (const Reward& reward : parseRewards("1|2500;2|7;105|3;101|1;105|-1;10003|0")) {
-        user().AddItemNum(reward.id, reward.count);
+        user().AddItemNum(reward.id, reward.count, byPlay("the test"));
     }
     user().DressEquip(user().GetEquipData(kCheapCue));
     user().UseEquip();
@@ -100,19 +125,72 @@ TEST_F(Player, EverythingSurvivesARestart) {
     EXPECT_EQ(user().myName, "小;明|");
 }
 
-TEST_F(Player, AmountsStopAtTheLimitsInsteadOfWrapping) {
-    for (int twice = 0; twice < 2; ++twice) {
-        user().AddGold(INT_MAX);
-        user().AddDiamond(INT_MAX);
-        user().AddItemNum(ItemId::kGlove, INT_MAX);
+TEST_F(Player, TheWalletsOnePathKeepsEveryCountWholeFrom0ToItsCapAndARewardNeverTakes) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN(), kInfinity = HUGE_VAL;
+    constexpr int kCap = KV::kMostOfACount;
+    const struct {
+        const char* what;
+        int before;
+        Amount change;
+        Cause::Way way;
+        /// The gold after it; before is the change refused.
+        int after;
+    } cases[] = {
+        {"a reward", 5000, 1500, Cause::kGives, 6500},
+        {"a price", 5000, -5000, Cause::kTakes, 0},
+        {"a reward that reaches the cap", kCap - 10, 10, Cause::kGives, kCap},
+        {"NaN", 5000, kNaN, Cause::kGives, 5000},
+        {"an infinity", 5000, kInfinity, Cause::kGives, 5000},
+        {"a negative infinity", 5000, -kInfinity, Cause::kTakes, 5000},
+        {"a fraction", 5000, 0.5, Cause::kGives, 5000},
+        {"a whole number that a double holds", 5000, 1e3, Cause::kGives, 6000},
+        {"more than 64 bits", 5000, std::numeric_limits<std::uint64_t>::max(), Cause::kGives, 5000},
+        {"the most of 64 bits", 5000, std::numeric_limits<std::int64_t>::max(), Cause::kEither, 5000},
+        {"the least of 64 bits", 5000, std::numeric_limits<std::int64_t>::min(), Cause::kEither, 5000},
+        {"a sum that 32 bits would wrap", kCap, kCap, Cause::kGives, kCap},
+        {"past the cap", kCap - 10, 11, Cause::kGives, kCap - 10},
+        {"below 0", 5000, -5001, Cause::kTakes, 5000},
+        {"a reward that takes", 5000, -1'000'000, Cause::kGives, 5000},
+        {"a price that gives", 5000, 10, Cause::kTakes, 5000},
+    };
+    for (const auto& c : cases) {
+        prefs().removeAll();
+        prefs().setInt("gold", c.before);
+        relaunch();
+        Warnings warnings;
+        EXPECT_EQ(user().AddGold(c.change, {c.way, "coinLevel.csv, row 1"}), c.after != c.before) << c.what;
+        EXPECT_EQ(user().gold, c.after) << c.what;
+        frame();
+        EXPECT_EQ(prefs().getInt("gold"), c.after) << c.what;
+        if (c.after == c.before) {
+            EXPECT_THAT(warnings.all(), ElementsAre(testing::HasSubstr("coinLevel.csv, row 1 asks to change gold by")))
+                << c.what;
+        }
     }
-    EXPECT_EQ(user().gold, INT_MAX);
-    EXPECT_EQ(user().diamond, INT_MAX);
-    EXPECT_EQ(user().GetItemNum(ItemId::kGlove), INT_MAX);
-    EXPECT_EQ(counter(AchievementId::kGoldEarned), INT_MAX);
+    // The other counts take the same path.
+    EXPECT_FALSE(user().AddDiamond(-1, priceFrom("shopCoin.csv, row 1")));
+    EXPECT_FALSE(user().AddItemNum(ItemId::kGlove, -1, rewardFrom("randomReward.csv, row 2")));
+    EXPECT_FALSE(user().AddItemNum(ItemId::kGlove, kNaN, rewardFrom("randomReward.csv, row 2")));
+    EXPECT_EQ(user().GetItemNum(ItemId::kGlove), 0);
+    EXPECT_TRUE(user().AddItemNum(ItemId::kGlove, kCap, rewardFrom("a test")));
+    EXPECT_FALSE(user().AddItemNum(ItemId::kGlove, 1, rewardFrom("a test")));
+    EXPECT_EQ(user().GetItemNum(ItemId::kGlove), kCap);
 }
 
-TEST_F(Player, TakingMoreGoodsThanThereAreTakesWhatThereIs) {
+TEST_F(Player, ASavedCountOutOfItsRangeIsReadAsTheNearestEnd) {
+    prefs().setInt("gold", -2147478648);
+    prefs().setInt("diamond", INT_MAX);
+    prefs().setString("itemData", "102|-5;103|7");
+    relaunch();
+    EXPECT_EQ(user().gold, 0);
+    EXPECT_EQ(user().diamond, KV::kMostOfACount);
+    EXPECT_EQ(user().GetItemNum(ItemId::kGlove), 0);
+    EXPECT_EQ(user().GetItemNum(ItemId::kPower), 7);
+    EXPECT_TRUE(user().AddGold(100, rewardFrom("a test")));
+    EXPECT_EQ(user().gold, 100);
+}
+
+TEST_F(Player, TakingMoreGoodsThanThereAreTakesNothing) {
     constexpr int kOther = 101;
     const struct {
         const char* what;
@@ -121,8 +199,8 @@ TEST_F(Player, TakingMoreGoodsThanThereAreTakesWhatThereIs) {
         bool logged;
     } cases[] = {
         {"some of them", 3, -2, 1, 2, "101|4;102|1", false},
-        {"more than there are", 3, -5, 0, 3, "101|4;102|0", true},
-        {"the most there can be", 2, INT_MIN, 0, 2, "101|4;102|0", true},
+        {"more than there are", 3, -5, 3, 0, "101|4;102|3", true},
+        {"the most there can be", 2, INT_MIN, 2, 0, "101|4;102|2", true},
         {"from none", 0, -1, 0, 0, "101|4", true},
     };
     int warnings = 0;
@@ -131,10 +209,10 @@ TEST_F(Player, TakingMoreGoodsThanThereAreTakesWhatThereIs) {
         relaunch();
         engine::Log::get().onLine.add(
             [&](engine::LogLevel level, std::string_view) { warnings += level == engine::LogLevel::Warning; });
-        user().AddItemNum(kOther, 4);
-        if (c.owned > 0) user().AddItemNum(ItemId::kGlove, c.owned);
+        user().AddItemNum(kOther, 4, rewardFrom("a test"));
+        if (c.owned > 0) user().AddItemNum(ItemId::kGlove, c.owned, rewardFrom("a test"));
         warnings = 0;
-        user().AddItemNum(ItemId::kGlove, c.added);
+        user().AddItemNum(ItemId::kGlove, c.added, priceFrom("a use in a match"));
         EXPECT_EQ(warnings, int(c.logged)) << c.what;
         EXPECT_EQ(user().GetItemNum(ItemId::kGlove), c.left) << c.what;
         EXPECT_EQ(user().GetItemNum(kOther), 4) << c.what;
@@ -146,12 +224,17 @@ TEST_F(Player, TakingMoreGoodsThanThereAreTakesWhatThereIs) {
 TEST_F(Player, ASavedValueThatDoesNotParseStopsTheGameWithNothingWritten) {
     // The last three are read later, by the day test and the shop, but refused at the start all the same.
     const std::pair<std::string, const char*> cases[] = {
-        {"gold", "much"},           {"LevelData", "3|2;;0"},
-        {"itemData", "101"},        {"achievement", "1|x"},
-        {"achievementStar", "1||"}, {"achievementAward", "yes"},
-        {"guideStatus", "1;0"},     {"equipDatas", "10001|x|1"},
-        {"equipDatas", "99|-1|1"},  {"Game_lastDay", "yesterday"},
-        {"watchAD_10008", "three"}, {"Game_resetDays", "2025-07-01|2025-7-2"},
+        {"gold", "much"},
+        {"LevelData", "3|2;;0"},
+        {"itemData", "101"},
+        {"achievement", "1|x"},
+        {"achievementStar", "1||"},
+        {"achievementAward", "yes"},
+        {"guideStatus", "1;0"},
+        {"equipDatas", "10001|x|1"},
+        {"Game_lastDay", "yesterday"},
+        {"watchAD_10008", "three"},
+        {"Game_resetDays", "2025-07-01|2025-7-2"},
     };
     for (const auto& [key, value] : cases) {
         prefs().removeAll();
@@ -161,7 +244,7 @@ TEST_F(Player, ASavedValueThatDoesNotParseStopsTheGameWithNothingWritten) {
     }
 }
 
-TEST_F(Player, ARowNumberBeyondItsTableReadsAsItsDefaultWithAWarningAndStaysStored) {
+TEST_F(Player, ARowNumberBeyondItsTablePlaysAsTheNearestWithAWarningAndStaysStoredThroughPlay) {
     // Every level of the chapters won, each with three stars.
     std::vector<std::string> chapters;
     int levels = 0;
@@ -181,17 +264,19 @@ TEST_F(Player, ARowNumberBeyondItsTableReadsAsItsDefaultWithAWarningAndStaysStor
         engine::Prefs::Value stored;
         int (*read)();
         int expected;
-        bool warned;
+        /// A part of the one warning, or none.
+        const char* warning;
     } cases[] = {
-        {"AILevel", 0, rung, 1, true},
-        {"AILevel", rungs + 1, rung, 1, true},
-        {"AILevel", rungs, rung, rungs, false},
-        {"myLevel", titles, title, 0, true},
-        {"myLevel", -1, title, 0, true},
-        {"myLevel", titles - 1, title, titles - 1, false},
-        {"LevelData", allWon + ";2|0", newestLevel, levels - 1, true},
-        {"LevelData", chapters[0] + "|3;0", newestLevel, row<ChapterCSV>(1).chapterNumber, true},
-        {"LevelData", allWon, newestLevel, levels - 1, false},
+        {"AILevel", 0, rung, 1, R"(The saved "AILevel" is 0)"},
+        {"AILevel", rungs + 1, rung, rungs, "the rung 11, past the 10 of PVPAI.csv"},
+        {"AILevel", rungs, rung, rungs, nullptr},
+        {"myLevel", titles, title, titles - 1, "8 titles claimed, where designation.csv has 8"},
+        {"myLevel", -1, title, 0, R"(The saved "myLevel" is -1)"},
+        {"myLevel", titles - 1, title, titles - 1, nullptr},
+        {"LevelData", allWon + ";2|0", newestLevel, levels - 1, "chapter 4 on, past the 3 of chapter.csv"},
+        {"LevelData", chapters[0] + "|3;0", newestLevel, row<ChapterCSV>(1).chapterNumber,
+         "level 21 on of chapter 1, past its 20"},
+        {"LevelData", allWon, newestLevel, levels - 1, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.key << " " << testing::PrintToString(c.stored));
@@ -205,8 +290,8 @@ TEST_F(Player, ARowNumberBeyondItsTableReadsAsItsDefaultWithAWarningAndStaysStor
         });
         load();
         EXPECT_EQ(c.read(), c.expected);
-        if (c.warned) {
-            EXPECT_THAT(warnings, ElementsAre(testing::HasSubstr('"' + std::string(c.key) + '"')));
+        if (c.warning) {
+            EXPECT_THAT(warnings, ElementsAre(testing::HasSubstr(c.warning)));
         } else {
             EXPECT_THAT(warnings, IsEmpty());
         }
@@ -214,9 +299,9 @@ TEST_F(Player, ARowNumberBeyondItsTableReadsAsItsDefaultWithAWarningAndStaysStor
         EXPECT_EQ(prefs().all().at(c.key), c.stored) << "kept until the game writes it";
     }
 
-    // The game's own writes replace them with what this release knows.
+    // Play writes what it changes, and keeps what the tables lack where it was.
     prefs().removeAll();
-    for (const auto& [key, value] : {std::pair<const char*, engine::Prefs::Value>("AILevel", 0),
+    for (const auto& [key, value] : {std::pair<const char*, engine::Prefs::Value>("AILevel", rungs + 3),
                                      {"myLevel", titles},
                                      {"LevelData", allWon + ";2|0"}})
         prefs().set(key, value);
@@ -224,9 +309,12 @@ TEST_F(Player, ARowNumberBeyondItsTableReadsAsItsDefaultWithAWarningAndStaysStor
     user().SetPVPWinCount();
     user().SetMyLevel();
     user().SetLevelData(0, 0, 2);
-    EXPECT_EQ(prefs().getInt("AILevel"), 2);
-    EXPECT_EQ(prefs().getInt("myLevel"), 1);
-    EXPECT_EQ(prefs().getString("LevelData"), "2" + allWon.substr(1));
+    EXPECT_EQ(prefs().getInt("AILevel"), rungs + 3) << "a win at the top does not move it";
+    EXPECT_EQ(prefs().getInt("AIWinCount"), 1);
+    EXPECT_EQ(prefs().getInt("myLevel"), titles);
+    EXPECT_EQ(prefs().getString("LevelData"), "2" + allWon.substr(1) + ";2|0");
+    user().SetPVPLostCount();
+    EXPECT_EQ(prefs().getInt("AILevel"), rungs - 1) << "a loss moves it down from where it plays";
 }
 
 TEST_F(Player, SavedCuesAlwaysLoadWithTheStarterAndExactlyOneInUse) {
@@ -241,6 +329,57 @@ TEST_F(Player, SavedCuesAlwaysLoadWithTheStarterAndExactlyOneInUse) {
         EXPECT_EQ(prefs().getString("equipDatas"), loaded);
         EXPECT_TRUE(user().CurEquip->IsEquip);
     }
+}
+
+TEST_F(Player, WhatTheContentLacksStaysInTheSaveAsItIsAndIsLeftOutOfPlay) {
+    // Two cues of other content, the first of them in use; an item, achievements and a chapter of other content.
+    const std::string cues = "10001|-1|0;10003|5|0;19999|7|1;19998|3|0";
+    const std::string counters = "1|2|3|4|5|6|7|8|9|10|11|12|13|14";
+    prefs().setString("equipDatas", cues);
+    prefs().setString("itemData", "102|2;107|4");
+    prefs().setString("achievement", counters);
+    prefs().setString("LevelData", "3|0;0;0;2|2");
+    frame();
+    restart();
+    const Warnings warnings;
+    load();
+
+    EXPECT_THAT(warnings.all(), ElementsAre(AllOf(HasSubstr("the items 107"), HasSubstr("the cues 19999, 19998"),
+                                                  HasSubstr(R"(entry 13 on of "achievement", past the 12)"),
+                                                  HasSubstr("chapter 4 on, past the 3 of chapter.csv"))));
+    std::vector<int> owned;
+    for (const auto& cue : user().Equips) owned.push_back(cue->ID);
+    EXPECT_THAT(owned, ElementsAre(kStarter, kCheapCue)) << "shown and counted are only the cues of the tables";
+    EXPECT_EQ(user().CurEquip->ID, kStarter) << "the starter plays for the cue in use";
+    EXPECT_EQ(user().level, 3) << "the newest level of the chapters there are";
+    EXPECT_EQ(user().achievementList.size(), 12u);
+
+    // Play saves all that it changes, and leaves the rest as it was.
+    user().UseEquip();
+    user().SetAchivementData(AchievementId::kCuesAcquired, 1);
+    user().SetLevelData(0, 1, 3);
+    frame();
+    EXPECT_EQ(prefs().getString("equipDatas"), cues);
+    EXPECT_EQ(prefs().getString("itemData"), "102|2;107|4");
+    EXPECT_EQ(prefs().getString("achievement"), "2" + counters.substr(1));
+    EXPECT_EQ(prefs().getString("LevelData"), "3|3|0;0;0;2|2");
+
+    // Content that has the cue again plays it, in use as it was saved.
+    engine::Bundle::Files tables = shippedTables();
+    tables["item.csv"] += "19999,,3,0,,\n";
+    tables["equipment.csv"] += "19999,,2,,3,120,40,40,5,20,300,stick3\n";
+    tables["shopEquipment.csv"] += "19999,,3,100,0,0\n";
+    writeBundle("Android/csv.bundle", tables);
+    relaunch();
+    EXPECT_EQ(user().CurEquip->ID, 19999);
+    EXPECT_EQ(user().CurEquip->Energy, 7);
+
+    // Taking up another cue is the player's choice, which the save keeps.
+    writeBundle("Android/csv.bundle", shippedTables());
+    relaunch();
+    user().DressEquip(user().GetEquipData(kCheapCue));
+    frame();
+    EXPECT_EQ(prefs().getString("equipDatas"), "10001|-1|0;10003|5|1;19999|7|0;19998|3|0");
 }
 
 TEST_F(Player, WinsUnlockEveryLevelOnceAndReplaysNone) {
@@ -333,14 +472,14 @@ TEST_F(Player, ACuePricedInVideosComesOnceWithTheLastVideo) {
 TEST_F(Player, ANewStarBringsItsPointsAndIsAnnouncedOnce) {
     RecordedPopups& popups = recordPopups();
     const auto& earning = row<AchievementCSV>(AchievementId::kGoldEarned);
-    user().AddGold(earning.value1 - 1);
-    user().AddGold(-1);
+    user().AddGold(earning.value1 - 1, rewardFrom("a test"));
+    user().AddGold(-1, priceFrom("a test"));
     EXPECT_THAT(popups.achievements, IsEmpty());
-    user().AddGold(1);
-    user().AddGold(1);
+    user().AddGold(1, rewardFrom("a test"));
+    user().AddGold(1, rewardFrom("a test"));
     EXPECT_THAT(popups.achievements, ElementsAre(earning.ID));
 
-    user().AddGold(earning.value3);
+    user().AddGold(earning.value3, rewardFrom("a test"));
     EXPECT_EQ(stars(earning.ID), 3);
     EXPECT_EQ(user().achievementPoint, earning.integral1 + earning.integral2 + earning.integral3);
 }

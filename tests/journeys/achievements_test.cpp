@@ -75,7 +75,7 @@ TEST_F(Achievements, ANewStarFillsTheTitleBarUnlessItWaitsForAResultScreen) {
     user().SetAchivementData(AchievementId::kBallsPotted, 50);
     EXPECT_EQ(topScreen(), "LoginUI");
 
-    user().AddGold(2000);
+    user().AddGold(2000, rewardFrom("a test"));
     EXPECT_EQ(view().at("name").text(), "财源滚滚");
     EXPECT_EQ(view().at<engine::ui::ProgressBar>("bar").value(), 50);
     EXPECT_FALSE(widget("AchievementWindow/barTxt"));

@@ -36,7 +36,7 @@ TEST_F(Home, ANewPlayerStartsInTheFirstLevelAndIsCountedOnceADay) {
 
 TEST_F(Home, FollowsThePlayersMoneyAndRedDots) {
     launchAtHome({.prefs = {{"gold", 700}, {"diamond", 8}}});
-    user().AddGold(50);
+    user().AddGold(50, rewardFrom("a test"));
     EXPECT_EQ(textAt("LoginUI/goldBtn/gold"), "750");
     EXPECT_EQ(textAt("LoginUI/diamBtn/diamond"), "8");
     EXPECT_FALSE(widget("LoginUI/redPoint"));

@@ -170,7 +170,7 @@ TEST_F(ItemJourney, TheGoldenCueAddsToTheBudgetAndTheGloveTakesABallOutOfPlay) {
     EXPECT_FALSE(table().balls.findOnTable(1));
 
     // While the glove is still on its way.
-    user().AddItemNum(ItemId::kDestroyBall, 1);
+    user().AddItemNum(ItemId::kDestroyBall, 1, rewardFrom("a test"));
     use("destroyBallBtn");
     EXPECT_FALSE(table().balls.findOnTable(2));
     settle();

@@ -256,7 +256,7 @@ TEST_F(LevelJourney, AGoldLevelChargesEveryLaterShotAndPaysByItsWheel) {
     tap("GoldLevelUI/view/nextBtn");
     EXPECT_EQ(countOpen("LevelIntoUI"), 1);
 
-    EXPECT_EQ(goldForScore(300'000), 1050) << "the last coin row counts";
+    EXPECT_EQ(goldForScore(300'000).gold, 1050) << "the last coin row counts";
 }
 
 TEST_F(LevelJourney, TheChosenLevelStaysWholeAfterAWin) {

@@ -121,7 +121,7 @@ TEST_F(ShopJourney, OneCoinShortSpendsNothingAndTheExactPriceIsEnough) {
         EXPECT_EQ(engine::Prefs::get().getString("equipDatas"), cuesBefore);
         EXPECT_EQ(user().Items, itemsBefore);
 
-        user().AddItemNum(c.gold ? ItemId::kGold : ItemId::kDiamond, 1);
+        user().AddItemNum(c.gold ? ItemId::kGold : ItemId::kDiamond, 1, rewardFrom("a test"));
         tap({"MallUI/backBtn", c.button});
         EXPECT_EQ(std::pair(user().gold, user().diamond), std::pair(0, 0));
     }

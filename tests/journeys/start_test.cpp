@@ -33,7 +33,7 @@ TEST_F(Journey, ATipIsDrawnAndThenGoes) {
 
 TEST_F(Journey, ProgressSurvivesAKill) {
     launch({.prefs = {{"gold", 700}}});
-    UserData::GetInstance().AddGold(50);
+    UserData::GetInstance().AddGold(50, rewardFrom("a test"));
     player->frame();
     launch();
     EXPECT_EQ(UserData::GetInstance().gold, 750);
@@ -79,11 +79,11 @@ TEST_F(RowOutOfItsTable, ALadderRungOfNoneStartsTheComputerOnTheFirst) {
     EXPECT_EQ(LevelStaticData::get().AIOffest, firstRung.deviation);
 }
 
-TEST_F(RowOutOfItsTable, ATitleBeyondTheLastIsReadAsNoneClaimed) {
+TEST_F(RowOutOfItsTable, ATitleBeyondTheLastIsReadAsTheLast) {
     constexpr int kTitles = 8;
     openEightBallFromASave("myLevel", kTitles);
     EXPECT_FALSE(CSVLoader::GetCSV<DesignationCSV>().find(DesignationCSV::kFirstId + kTitles));
-    EXPECT_EQ(UserData::GetInstance().myAchiveLevel, 0);
+    EXPECT_EQ(UserData::GetInstance().myAchiveLevel, kTitles - 1);
 }
 
 }  // namespace

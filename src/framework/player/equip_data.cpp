@@ -1,5 +1,8 @@
 #include "framework/player/equip_data.h"
 
+#include <fmt/core.h>
+
+#include "framework/player/counts.h"
 #include "framework/tables/csv_loader.h"
 #include "framework/tools/numbers.h"
 
@@ -18,7 +21,14 @@ std::unique_ptr<EquipData> EquipData::Decode(std::string_view text) {
     if (!fields || !CSVLoader::GetCSV<EquipmentCSV>().find((*fields)[0]))
         throw std::invalid_argument(std::string(text));
     auto cue = std::make_unique<EquipData>((*fields)[0]);
-    cue->Energy = (*fields)[1];
+    // Held to what its row says now, which an update may have changed since: a cue that wears and was saved as one
+    // that never does comes back whole.
+    const int saved = (*fields)[1];
+    if (cue->Energy != kNeverWears) {
+        cue->Energy = saved == kNeverWears
+                          ? cue->Config.energy
+                          : savedCount(fmt::format("wear of the cue {}", cue->ID), saved, cue->Config.energy);
+    }
     cue->IsEquip = (*fields)[2] == 1;
     return cue;
 }

@@ -29,7 +29,8 @@ public:
 
     /// "id|energy|in use", such as "10001|-1|1".
     std::string Encode() const;
-    /// Null for a text with too few fields. Throws std::invalid_argument when the numbers make no cue.
+    /// Null for a text with too few fields. Throws std::invalid_argument when the numbers make no cue of the tables.
+    /// The wear is held to what the cue's row allows.
     static std::unique_ptr<EquipData> Decode(std::string_view text);
 };
 

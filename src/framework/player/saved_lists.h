@@ -1,6 +1,8 @@
 // Lists of numbers in the preference store, for the files that make up UserData.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,10 +12,12 @@
 
 namespace KV::Scripts::module::Game {
 
-/// Exactly `size` numbers, since an update can change how many there are; those not saved yet are 0.
-inline std::vector<int> loadList(const std::string& key, int size) {
+/// Exactly `size` numbers, one for each row of a table, since an update can change how many rows there are: those not
+/// saved yet are 0, and those past the rows go to `kept`, for saveList to write back after the others.
+inline std::vector<int> loadList(const std::string& key, int size, std::vector<int>& kept) {
     auto numbers = parseNumbers(engine::Prefs::get().getString(key, "0"));
     if (!numbers) engine::Prefs::get().refuse(key, "a list of numbers");
+    kept.assign(numbers->begin() + std::min<std::ptrdiff_t>(size, std::ssize(*numbers)), numbers->end());
     numbers->resize(size);
     return *numbers;
 }
@@ -31,8 +35,10 @@ inline int loadRowNumber(const std::string& key, int absent, int first, int last
     return absent;
 }
 
-inline void saveList(const std::string& key, const std::vector<int>& numbers) {
-    engine::Prefs::get().setString(key, formatNumbers(numbers));
+inline void saveList(const std::string& key, const std::vector<int>& numbers, const std::vector<int>& kept = {}) {
+    std::vector<int> all = numbers;
+    all.insert(all.end(), kept.begin(), kept.end());
+    engine::Prefs::get().setString(key, formatNumbers(all));
 }
 
 }  // namespace KV::Scripts::module::Game

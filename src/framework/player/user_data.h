@@ -1,13 +1,16 @@
 // Everything that the player has earned and chosen.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/handle.h"
 #include "engine/core/service.h"
 #include "framework/event_manager.h"
+#include "framework/player/counts.h"
 #include "framework/player/equip_data.h"
 #include "framework/player/player_popups.h"
 #include "framework/tables/rewards.h"
@@ -31,7 +34,8 @@ struct AchievementId {
 };
 
 /// Read the fields freely, but change them through the operations: each writes its change to the preference store,
-/// where all of a frame's changes land together. Amounts stop at the 32-bit limits.
+/// where all of a frame's changes land together. Every count changes through changedCount, whatever the content asks:
+/// it stays a whole number from 0 to its cap, and a reward never takes anything away.
 class UserData : public engine::Service<UserData>, public engine::Tracked {
 public:
     static UserData& GetInstance() { return get(); }
@@ -49,13 +53,14 @@ public:
     /// The counted items, in the order in which they were first received.
     std::vector<Reward> Items;
 
-    void AddGold(int value);
-    void AddDiamond(int value);
+    /// False, with a warning that names the cause, when the change would break the save: nothing changes then.
+    bool AddGold(const Amount& value, const Cause& cause);
+    bool AddDiamond(const Amount& value, const Cause& cause);
     std::string GetGoldStr() const;
     std::string GetDiamondStr() const;
     int GetItemNum(int id) const;
     /// Grants or takes anything in the item table: a currency, a counted item or, whatever the value, a cue.
-    void AddItemNum(int id, int value);
+    bool AddItemNum(int id, const Amount& value, const Cause& cause);
 
     // Levels, and the computer opponent's ladder
 
@@ -171,6 +176,29 @@ public:
     void SetSignStatus(int value);
 
 private:
+    // What the save holds that the content in use lacks, such as a cue of an update that was set aside, is kept as it
+    // was saved, for content that has it again, and is left out of play. Init warns of it once.
+
+    /// The cues, as their saved texts.
+    std::vector<std::string> keptCues_;
+    /// Whether the starter is in use in play for one of them, which the save keeps in use.
+    bool standIn_ = false;
+    /// By chapter in play, the levels past those that the chapter has now; and the chapters past those there are.
+    std::vector<std::vector<int>> keptLevels_;
+    std::vector<std::vector<int>> keptChapters_;
+    /// By key, the entries of a list past the rows of its table.
+    std::map<std::string, std::vector<int>> keptEntries_;
+    /// A rung or a title past the last, which play shows as the last until it moves.
+    std::optional<int> keptRung_, keptTitle_;
+    /// What the warning names.
+    std::vector<std::string> keptNotes_;
+
+    void warnOfWhatIsKept();
+    /// A list with an entry for each of `rows` things, such as "achievements of achievement.csv", and those past them
+    /// kept.
+    std::vector<int> loadRows(const std::string& key, int rows, const std::string& ofWhat);
+    void saveRows(const std::string& key, const std::vector<int>& entries) const;
+
     // These only read.
     void loadWallet();
     void loadLevels();

@@ -1,4 +1,6 @@
 // UserData: achievements, their points, and the titles that the points lead to.
+#include <fmt/core.h>
+
 #include "framework/levels/level_static_data.h"
 #include "framework/player/saved_lists.h"
 #include "framework/player/user_data.h"
@@ -14,11 +16,13 @@ constexpr const char* kClaimsKey = "achievementAward";
 constexpr const char* kTitleKey = "myLevel";
 constexpr const char* kStreakKey = "comboWin";
 
+constexpr int kMostStars = 3;
+
 int indexOf(int id) { return id - AchievementCSV::kFirstId; }
 
 /// Below the first threshold the stars stay as they were.
 int starsFor(const AchievementCSV& row, int counter, int starsBefore) {
-    if (counter >= row.value3) return 3;
+    if (counter >= row.value3) return kMostStars;
     if (counter >= row.value2) return 2;
     return counter >= row.value1 ? 1 : starsBefore;
 }
@@ -31,12 +35,19 @@ int pointsFor(const AchievementCSV& row, int stars) {
 
 void UserData::loadAchievements() {
     const int achievements = CSVLoader::GetCSV<AchievementCSV>().size();
-    achievementList = loadList(kCountersKey, achievements);
-    achievementStarList = loadList(kStarsKey, achievements);
+    achievementList = loadRows(kCountersKey, achievements, "achievements of achievement.csv");
+    for (int& counter : achievementList) counter = savedCount("counter of an achievement", counter);
+    achievementStarList = loadRows(kStarsKey, achievements, "achievements of achievement.csv");
+    for (int& stars : achievementStarList) stars = savedCount("stars of an achievement", stars, kMostStars);
     const int titles = CSVLoader::GetCSV<DesignationCSV>().size();
-    achievementAwardList = loadList(kClaimsKey, titles);
-    myAchiveLevel = loadRowNumber(kTitleKey, 0, 0, titles - 1);
-    comboWin = Prefs::get().getInt(kStreakKey);
+    achievementAwardList = loadRows(kClaimsKey, titles, "titles of designation.csv");
+    // Only a claim writes it, and there is none to make at the last title.
+    const int claimed = Prefs::get().getInt(kTitleKey);
+    myAchiveLevel = std::clamp(claimed, 0, titles - 1);
+    if (claimed < 0) logWarning("The saved \"{}\" is {}, and no title is claimed", kTitleKey, claimed);
+    if (claimed >= titles)
+        keptNotes_.push_back(fmt::format("{} titles claimed, where {} has {}", claimed, DesignationCSV::kFile, titles));
+    comboWin = savedCount(kStreakKey, Prefs::get().getInt(kStreakKey));
     countAchievementPoints();
 }
 
@@ -57,19 +68,23 @@ void UserData::findAchievementLevel() {
 
 void UserData::SetAchivementData(int id, int num, int totalNum) {
     int& counter = achievementList.at(indexOf(id));
-    counter = totalNum != 0 ? totalNum : addSaturating(counter, num);
-    SaveAchivementData();
+    const std::int64_t change = totalNum != 0 ? std::int64_t(totalNum) - counter : num;
+    if (const auto after =
+            changedCount(fmt::format("the counter of the achievement {}", id), counter, change, byPlay("play"))) {
+        counter = *after;
+        SaveAchivementData();
+    }
     SaveAchievementStarList(id);
 }
 
-void UserData::SaveAchivementData() const { saveList(kCountersKey, achievementList); }
+void UserData::SaveAchivementData() const { saveRows(kCountersKey, achievementList); }
 
 void UserData::SaveAchievementStarList(int id) {
     const AchievementCSV& row = CSVLoader::GetCSV<AchievementCSV>()[id];
     int& stars = achievementStarList.at(indexOf(id));
     const int starsBefore = stars;
     stars = starsFor(row, achievementList.at(indexOf(id)), starsBefore);
-    saveList(kStarsKey, achievementStarList);
+    saveRows(kStarsKey, achievementStarList);
 
     findAchievementLevel();
     const int titleBefore = achievementLevel;
@@ -89,16 +104,20 @@ void UserData::SaveAchievementStarList(int id) {
 
 void UserData::SetAchivementAwardData(int titleIndex) {
     achievementAwardList.at(titleIndex) = 1;
-    saveList(kClaimsKey, achievementAwardList);
+    saveRows(kClaimsKey, achievementAwardList);
 }
 
 void UserData::SetMyLevel() {
-    myAchiveLevel = addSaturating(myAchiveLevel, 1);
+    const int lastTitle = CSVLoader::GetCSV<DesignationCSV>().size() - 1;
+    const auto after = changedCount("the titles claimed", myAchiveLevel, 1, byPlay("a title's claim"), lastTitle);
+    if (!after) return;
+    myAchiveLevel = *after;
     Prefs::get().setInt(kTitleKey, myAchiveLevel);
 }
 
 void UserData::SetComboWin(bool reset) {
-    comboWin = reset ? 0 : addSaturating(comboWin, 1);
+    comboWin =
+        changedCount(kStreakKey, comboWin, reset ? -std::int64_t(comboWin) : 1, byPlay("a match")).value_or(comboWin);
     Prefs::get().setInt(kStreakKey, comboWin);
     int& longest = achievementList.at(indexOf(AchievementId::kWinStreak));
     longest = std::max(longest, comboWin);

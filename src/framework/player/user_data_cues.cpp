@@ -1,4 +1,8 @@
 // UserData: owning, using, wearing out and repairing cues.
+#include <fmt/format.h>
+
+#include <optional>
+
 #include "engine/core/log.h"
 #include "engine/io/prefs.h"
 #include "framework/player/user_data.h"
@@ -13,13 +17,27 @@ constexpr const char* kCuesKey = "equipDatas";
 
 std::string videosKey(int shopId) { return "watchAD_" + std::to_string(shopId); }
 
+constexpr size_t kCueFields = 3;
+constexpr size_t kInUseField = 2;
+
 std::unique_ptr<EquipData> decodeSaved(const std::string& piece) {
     try {
         return EquipData::Decode(piece);
     } catch (const std::invalid_argument&) {
-        Prefs::get().refuse(kCuesKey, "a list of known cues");
+        Prefs::get().refuse(kCuesKey, "a list of cues");
     }
 }
+
+/// The id of a saved cue that the tables lack, which is no damage: the content in use may be older or newer than
+/// the save. Nothing for a piece that names a cue of the tables, or that does not decode.
+std::optional<int> cueThatTheTablesLack(const std::string& piece) {
+    const auto fields = parseNumbers(piece);
+    if (!fields || fields->size() < kCueFields || CSVLoader::GetCSV<EquipmentCSV>().find(fields->front()))
+        return std::nullopt;
+    return fields->front();
+}
+
+bool savedInUse(const std::string& piece) { return split(piece, '|').at(kInUseField) == "1"; }
 
 }  // namespace
 
@@ -27,7 +45,17 @@ void UserData::loadCues() {
     const std::string text = Prefs::get().getString(kCuesKey);
     logError("equipDatas->{}", text);
     Equips.clear();
+    keptCues_.clear();
+    std::vector<int> lacked;
+    bool keptInUse = false;
     for (const std::string& piece : text.empty() ? std::vector<std::string>() : split(text, ';')) {
+        if (const auto id = cueThatTheTablesLack(piece)) {
+            if (std::ranges::find(lacked, *id) != lacked.end()) continue;
+            lacked.push_back(*id);
+            keptCues_.push_back(piece);
+            keptInUse = keptInUse || savedInUse(piece);
+            continue;
+        }
         std::unique_ptr<EquipData> cue = decodeSaved(piece);
         if (!cue || FindEquip(cue->ID)) {
             logError("错误装备数据 {}", piece);
@@ -39,7 +67,10 @@ void UserData::loadCues() {
 
     if (!FindEquip(InitEquipId)) Equips.push_back(std::make_unique<EquipData>(InitEquipId));
     InitEquip = FindEquip(InitEquipId);
+    // A cue in use that the tables lack stays in use in the save, and the starter plays in its place.
+    standIn_ = !CurEquip && keptInUse;
     if (!CurEquip) putInUse(*InitEquip);
+    if (!lacked.empty()) keptNotes_.push_back(fmt::format("the cues {}", fmt::join(lacked, ", ")));
 
     // Read now, so that a damaged count stops the game at its start rather than in the shop.
     for (const ShopEquipCSV& offer : CSVLoader::GetCSV<ShopEquipCSV>()) GetItemWatchADNum(offer.ID);
@@ -47,7 +78,11 @@ void UserData::loadCues() {
 
 void UserData::SaveEquipData() const {
     std::vector<std::string> pieces;
-    for (const auto& cue : Equips) pieces.push_back(cue->Encode());
+    for (const auto& cue : Equips) {
+        const bool standsIn = standIn_ && cue.get() == CurEquip.get();
+        pieces.push_back(standsIn ? formatNumbers({cue->ID, cue->Energy, 0}) : cue->Encode());
+    }
+    pieces.insert(pieces.end(), keptCues_.begin(), keptCues_.end());
     Prefs::get().setString(kCuesKey, join(pieces, ";"));
 }
 
@@ -86,6 +121,14 @@ bool UserData::DressEquip(EquipData& cue) {
         return false;
     }
     putInUse(cue);
+    // The player's choice: a cue in use that the tables lack is in use no longer.
+    if (std::exchange(standIn_, false)) {
+        for (std::string& piece : keptCues_) {
+            std::vector<std::string> fields = split(piece, '|');
+            fields.at(kInUseField) = "0";
+            piece = join(fields, "|");
+        }
+    }
     SaveEquipData();
     EventManager::GetInstance().DispatchEvent(EventSet::REFRESH_EQUIPINFO);
     return true;
@@ -97,7 +140,11 @@ void UserData::NeedDressBetter(EquipData& cue) {
 
 void UserData::UseEquip() {
     if (CurEquip->Energy <= 0) return;
-    if (--CurEquip->Energy == EquipData::kBroken) putInUse(*InitEquip);
+    const auto worn = changedCount(fmt::format("the wear of the cue {}", CurEquip->ID), CurEquip->Energy, -1,
+                                   byPlay("a match"), CurEquip->Config.energy);
+    if (!worn) return;
+    CurEquip->Energy = *worn;
+    if (CurEquip->Energy == EquipData::kBroken) putInUse(*InitEquip);
     SaveEquipData();
 }
 
@@ -120,10 +167,14 @@ void UserData::CheckEquipBeforeEnterLevel(const Action& callback) {
     callback();
 }
 
-int UserData::GetItemWatchADNum(int shopId) const { return Prefs::get().getInt(videosKey(shopId)); }
+int UserData::GetItemWatchADNum(int shopId) const {
+    return savedCount(videosKey(shopId), Prefs::get().getInt(videosKey(shopId)));
+}
 
 void UserData::ModifyItemWatchADNum(int shopId, int value) {
-    Prefs::get().setInt(videosKey(shopId), addSaturating(GetItemWatchADNum(shopId), value));
+    const int before = GetItemWatchADNum(shopId);
+    const auto after = changedCount(videosKey(shopId), before, value, byPlay("a video"));
+    if (after) Prefs::get().setInt(videosKey(shopId), *after);
 }
 
 void UserData::OnAdEquipSeetime(const EventData& shopId) {

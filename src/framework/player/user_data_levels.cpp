@@ -1,4 +1,7 @@
 // UserData: the campaign's stars, and the computer opponent's ladder.
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <numeric>
 
 #include "engine/core/log.h"
@@ -16,13 +19,20 @@ constexpr const char* kStarsKey = "LevelData";
 constexpr const char* kRungKey = "AILevel";
 constexpr const char* kRungWinsKey = "AIWinCount";
 constexpr int kNotWon = 0;
+constexpr int kMostStars = 3;
 
 }  // namespace
 
 void UserData::loadLevels() {
     const Prefs& prefs = Prefs::get();
-    AILevel = loadRowNumber(kRungKey, 1, 1, CSVLoader::GetCSV<PVPAICSV>().size());
-    AIWinCount = prefs.getInt(kRungWinsKey);
+    // A rung past the ladder's top plays at the top, and stays saved until play moves it.
+    const int rungs = CSVLoader::GetCSV<PVPAICSV>().size();
+    const int rung = prefs.has(kRungKey) ? prefs.getInt(kRungKey) : 1;
+    AILevel = std::clamp(rung, 1, rungs);
+    if (rung < 1) logWarning("The saved \"{}\" is {}, and the ladder starts at 1", kRungKey, rung);
+    keptRung_ = rung > rungs ? std::optional(rung) : std::nullopt;
+    if (keptRung_) keptNotes_.push_back(fmt::format("the rung {}, past the {} of {}", rung, rungs, PVPAICSV::kFile));
+    AIWinCount = savedCount(kRungWinsKey, prefs.getInt(kRungWinsKey));
 
     const std::string text = prefs.getString(kStarsKey);
     logError("*****************Init User Data**********************");
@@ -38,20 +48,25 @@ void UserData::loadLevels() {
 }
 
 void UserData::keepToTheChapters() {
-    // A chapter or level that the tables do not have, as a newer release may have saved, reads as locked. The store
-    // keeps it until a win is saved.
+    // A chapter or level that the tables do not have, as other content may have saved, is kept apart and plays as
+    // locked; SaveLevelData writes it back where it was.
     const auto& chapters = CSVLoader::GetCSV<ChapterCSV>();
-    if (!chapters.empty() && std::ssize(LevelData) > chapters.size()) {
-        logWarning("The saved \"{}\" has {} chapters, and there are {}: those beyond are locked", kStarsKey,
-                   LevelData.size(), chapters.size());
+    keptChapters_.clear();
+    if (std::ssize(LevelData) > chapters.size()) {
+        keptChapters_.assign(LevelData.begin() + chapters.size(), LevelData.end());
         LevelData.resize(chapters.size());
+        keptNotes_.push_back(
+            fmt::format("chapter {} on, past the {} of {}", chapters.size() + 1, chapters.size(), ChapterCSV::kFile));
     }
-    for (int chapter = 0; chapter < std::ssize(LevelData) && chapter < chapters.size(); ++chapter) {
+    keptLevels_.assign(LevelData.size(), {});
+    for (int chapter = 0; chapter < std::ssize(LevelData); ++chapter) {
+        std::vector<int>& stars = LevelData[chapter];
+        for (int& won : stars) won = savedCount("stars of a level", won, kMostStars);
         const int levels = chapters[chapter + 1].chapterNumber;
-        if (std::ssize(LevelData[chapter]) <= levels) continue;
-        logWarning("The saved \"{}\" has {} levels in chapter {}, which has {}: those beyond are locked", kStarsKey,
-                   LevelData[chapter].size(), chapter + 1, levels);
-        LevelData[chapter].resize(levels);
+        if (std::ssize(stars) <= levels) continue;
+        keptLevels_[chapter].assign(stars.begin() + levels, stars.end());
+        stars.resize(levels);
+        keptNotes_.push_back(fmt::format("level {} on of chapter {}, past its {}", levels + 1, chapter + 1, levels));
     }
 }
 
@@ -68,7 +83,10 @@ int UserData::newestLevel() const {
 void UserData::SetLevelData(int chapter, int levelInChapter, int stars) {
     const auto& chapters = CSVLoader::GetCSV<ChapterCSV>();
     const int chapterId = chapter + 1;
-    LevelData.at(chapter).at(levelInChapter) = stars;
+    int& won = LevelData.at(chapter).at(levelInChapter);
+    won = changedCount(fmt::format("the stars of level {} of chapter {}", levelInChapter + 1, chapterId), won,
+                       std::int64_t(stars) - won, byPlay("a won level"), kMostStars)
+              .value_or(won);
     if (levelInChapter + 1 >= chapters[chapterId].chapterNumber) {
         if (chapterId == std::ssize(LevelData) && chapterId < chapters.size()) LevelData.push_back({kNotWon});
     } else if (levelInChapter + 1 == std::ssize(LevelData[chapter])) {
@@ -77,7 +95,7 @@ void UserData::SetLevelData(int chapter, int levelInChapter, int stars) {
     SaveLevelData();
 
     int total = 0;
-    for (const auto& each : LevelData) total = std::accumulate(each.begin(), each.end(), total, addSaturating);
+    for (const auto& each : LevelData) total = std::accumulate(each.begin(), each.end(), total);
     SetAchivementData(AchievementId::kStars, 0, total);
 }
 
@@ -90,7 +108,13 @@ void UserData::AddLevel() {
 
 void UserData::SaveLevelData() const {
     std::vector<std::string> chapters;
-    for (const auto& stars : LevelData) chapters.push_back(formatNumbers(stars));
+    for (size_t chapter = 0; chapter < LevelData.size(); ++chapter) {
+        std::vector<int> stars = LevelData[chapter];
+        if (chapter < keptLevels_.size())
+            stars.insert(stars.end(), keptLevels_[chapter].begin(), keptLevels_[chapter].end());
+        chapters.push_back(formatNumbers(stars));
+    }
+    for (const auto& stars : keptChapters_) chapters.push_back(formatNumbers(stars));
     const std::string text = join(chapters, ";");
     logError("*****************Save User Data**********************");
     logError("{}", text);
@@ -98,7 +122,7 @@ void UserData::SaveLevelData() const {
 }
 
 void UserData::SetPVPWinCount() {
-    AIWinCount = addSaturating(AIWinCount, 1);
+    AIWinCount = changedCount(kRungWinsKey, AIWinCount, 1, byPlay("a won match")).value_or(AIWinCount);
     logError("赢得了比赛..当前连胜次数{}", AIWinCount);
     const auto& ladder = CSVLoader::GetCSV<PVPAICSV>();
     if (AILevel < ladder.size() && AIWinCount >= ladder[AILevel].win) {
@@ -112,6 +136,7 @@ void UserData::SetPVPWinCount() {
 void UserData::SetPVPLostCount() {
     if (AILevel > 1) {
         --AILevel;
+        keptRung_.reset();
         logError("降级了..{}", AILevel);
     }
     AIWinCount = 0;
@@ -119,7 +144,7 @@ void UserData::SetPVPLostCount() {
 }
 
 void UserData::saveLadder() const {
-    Prefs::get().setInt(kRungKey, AILevel);
+    Prefs::get().setInt(kRungKey, keptRung_.value_or(AILevel));
     Prefs::get().setInt(kRungWinsKey, AIWinCount);
 }
 

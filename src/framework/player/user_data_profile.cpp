@@ -37,10 +37,10 @@ void UserData::loadProfile() {
     sound = prefs.getInt(kSoundKey);
     shake = prefs.getInt(kShakeKey);
     firstLevelFull = prefs.getInt(kBudgetHintKey);
-    adGiftCount = prefs.getInt(kGiftsKey, kGiftsADay);
+    adGiftCount = savedCount(kGiftsKey, prefs.getInt(kGiftsKey, kGiftsADay), kGiftsADay);
 
     const auto& steps = CSVLoader::GetCSV<GuideCSV>();
-    guideStatus = loadList(kGuideKey, steps.empty() ? 0 : steps[steps.size()].TaskLine);
+    guideStatus = loadRows(kGuideKey, steps.empty() ? 0 : steps[steps.size()].TaskLine, "task lines of guide.csv");
 }
 
 void UserData::ensureAvatar() {
@@ -65,7 +65,7 @@ void UserData::SetShake(int value) { store(kShakeKey, shake, value); }
 
 void UserData::SetGuideStatus(int taskLineIndex) {
     guideStatus.at(taskLineIndex) = 1;
-    saveList(kGuideKey, guideStatus);
+    saveRows(kGuideKey, guideStatus);
 }
 
 void UserData::SetFirstLevelFull() { store(kBudgetHintKey, firstLevelFull, 1); }
@@ -84,7 +84,10 @@ void UserData::ResetStatusByDay() {
     EventManager::GetInstance().DispatchEvent(EventSet::NEXT_DAY);
 }
 
-void UserData::SetAdGiftCount() { store(kGiftsKey, adGiftCount, addSaturating(adGiftCount, -1)); }
+void UserData::SetAdGiftCount() {
+    if (const auto after = changedCount(kGiftsKey, adGiftCount, -1, byPlay("a video gift")))
+        store(kGiftsKey, adGiftCount, *after);
+}
 
 bool UserData::GetSignStatus() const { return Prefs::get().getInt(kSignInDotKey, 1) == 1; }
 void UserData::SetSignStatus(int value) { Prefs::get().setInt(kSignInDotKey, value); }

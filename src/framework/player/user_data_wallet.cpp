@@ -1,4 +1,6 @@
 // UserData: gold, diamonds and items.
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/core/log.h"
@@ -20,27 +22,41 @@ constexpr const char* kItemsKey = "itemData";
 
 void UserData::loadWallet() {
     const Prefs& prefs = Prefs::get();
-    gold = prefs.getInt(kGoldKey);
-    diamond = prefs.getInt(kDiamondKey);
+    gold = savedCount(kGoldKey, prefs.getInt(kGoldKey));
+    diamond = savedCount(kDiamondKey, prefs.getInt(kDiamondKey));
 
     const std::string text = prefs.getString(kItemsKey);
     logError("itemData->{}", text);
     const auto items = tryParseRewards(text);
     if (!items) prefs.refuse(kItemsKey, "a list of items");
+    // An item that the tables do not have stays in the save, where nothing shows or counts it.
     Items = *items;
+    std::vector<int> lacked;
+    for (Reward& item : Items) {
+        item.count = savedCount(fmt::format("count of the item {}", item.id), item.count);
+        if (!CSVLoader::GetCSV<ItemCSV>().find(item.id)) lacked.push_back(item.id);
+    }
+    if (!lacked.empty()) keptNotes_.push_back(fmt::format("the items {}", fmt::join(lacked, ", ")));
 }
 
-void UserData::AddGold(int value) {
-    gold = addSaturating(gold, value);
+bool UserData::AddGold(const Amount& value, const Cause& cause) {
+    const auto after = changedCount(kGoldKey, gold, value, cause);
+    if (!after) return false;
+    const int earned = *after - gold;
+    gold = *after;
     Prefs::get().setInt(kGoldKey, gold);
-    if (value > 0) SetAchivementData(AchievementId::kGoldEarned, value);
+    if (earned > 0) SetAchivementData(AchievementId::kGoldEarned, earned);
     EventManager::GetInstance().DispatchEvent(EventSet::REFRESH_MONEY);
+    return true;
 }
 
-void UserData::AddDiamond(int value) {
-    diamond = addSaturating(diamond, value);
+bool UserData::AddDiamond(const Amount& value, const Cause& cause) {
+    const auto after = changedCount(kDiamondKey, diamond, value, cause);
+    if (!after) return false;
+    diamond = *after;
     Prefs::get().setInt(kDiamondKey, diamond);
     EventManager::GetInstance().DispatchEvent(EventSet::REFRESH_MONEY);
+    return true;
 }
 
 std::string UserData::GetGoldStr() const { return MathUtil::GetFormatNum(gold); }
@@ -51,28 +67,26 @@ int UserData::GetItemNum(int id) const {
     return owned == Items.end() ? 0 : owned->count;
 }
 
-void UserData::AddItemNum(int id, int value) {
-    if (id == ItemId::kGold) return AddGold(value);
-    if (id == ItemId::kDiamond) return AddDiamond(value);
+bool UserData::AddItemNum(int id, const Amount& value, const Cause& cause) {
+    if (id == ItemId::kGold) return AddGold(value, cause);
+    if (id == ItemId::kDiamond) return AddDiamond(value, cause);
     if (CSVLoader::GetCSV<ItemCSV>()[id].type == ItemCSV::kCueType) {
         AddEquip(id);
-        return;
+        return true;
     }
 
-    // A count never goes below zero: taking more than there is takes what there is.
     const auto owned = std::ranges::find(Items, id, &Reward::id);
     const int before = owned == Items.end() ? 0 : owned->count;
-    const int wanted = addSaturating(before, value);
-    const int after = value < 0 ? std::max(wanted, 0) : wanted;
-    if (after != wanted) logWarning("Item {}: asked to take {} of {}", id, -std::int64_t(value), before);
-    if (value < 0 && after == before) return;
+    const auto after = changedCount(fmt::format("the count of the item {}", id), before, value, cause);
+    if (!after) return false;
 
     Reward& item = owned == Items.end() ? Items.emplace_back(Reward{id, 0}) : *owned;
-    item.count = after;
+    item.count = *after;
     const std::string text = formatRewards(Items);
     logError("{}", text);
     Prefs::get().setString(kItemsKey, text);
-    if (before > after) SetAchivementData(AchievementId::kItemsUsed, before - after);
+    if (before > *after) SetAchivementData(AchievementId::kItemsUsed, before - *after);
+    return true;
 }
 
 }  // namespace KV::Scripts::module::Game

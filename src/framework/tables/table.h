@@ -12,6 +12,12 @@
 #include "framework/tables/csv_text.h"
 #include "framework/tables/table_rules.h"
 
+/// A row as a warning names it: "coinLevel.csv, row 3".
+template <class Row>
+std::string rowName(const Row& row) {
+    return fmt::format("{}, row {}", Row::kFile, row.ID);
+}
+
 /// Rows in file order, read through the row's declaration and found by key text or by id. They never change once
 /// loaded.
 template <class Row>

@@ -88,7 +88,7 @@ void LevelProps::UseDestroyBall(bool isGuide) {
     ball->node->setActive(false);
     playBurst("Prefab/FX_huimieqiu", ball->position() + kUp);
     table_.level->SetConditionNum();
-    if (!isGuide) UserData::GetInstance().AddItemNum(ItemId::kDestroyBall, -1);
+    if (!isGuide) UserData::GetInstance().AddItemNum(ItemId::kDestroyBall, -1, priceFrom("a use in a level"));
     table_.referee.endClearedLevel();
 }
 

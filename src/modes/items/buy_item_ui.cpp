@@ -25,8 +25,9 @@ void BuyItemUI::OnUIComplete() {
 }
 
 void BuyItemUI::OnBuyItem() {
-    if (!payGold(CSVLoader::GetCSV<ItemCSV>()[id].price)) return;
-    UserData::GetInstance().AddItemNum(id, 1);
+    const ItemCSV& item = CSVLoader::GetCSV<ItemCSV>()[id];
+    if (!payGold(item.price, rowName(item))) return;
+    UserData::GetInstance().AddItemNum(id, 1, rewardFrom(rowName(item)));
     dispose();
     callback();
 }

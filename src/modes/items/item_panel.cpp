@@ -110,7 +110,7 @@ void ItemPanel::useForMatch(int id, void (ItemPanel::*handler)()) {
 
     reportUse();
     putInUse(id);
-    UserData::GetInstance().AddItemNum(id, -1);
+    UserData::GetInstance().AddItemNum(id, -1, priceFrom("a use in a match"));
     ResetItemNum();
     view_->at<ui::Group>("buffList").children().at(id - ItemId::kPower)->visible = true;
     close();

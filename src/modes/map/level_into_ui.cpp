@@ -139,8 +139,9 @@ void LevelIntoUI::choose(const Booster& booster) {
 void LevelIntoUI::showOffer(bool shown) { mainView->controller("offer").setPage(shown); }
 
 void LevelIntoUI::buy(const Booster& booster) {
-    if (!payGold(CSVLoader::GetCSV<ItemCSV>()[booster.item].price)) return;
-    UserData::GetInstance().AddItemNum(booster.item, 1);
+    const ItemCSV& item = CSVLoader::GetCSV<ItemCSV>()[booster.item];
+    if (!payGold(item.price, rowName(item))) return;
+    UserData::GetInstance().AddItemNum(booster.item, 1, rewardFrom(rowName(item)));
     mainView->at<ui::Button>(booster.toggle).setSelected(true);
     showBelongings();
 }
@@ -168,7 +169,7 @@ void LevelIntoUI::startLevel() {
         LevelStaticData::get().*booster.inUse = chosen;
         if (!chosen) continue;
         reportLevel("pve_Tool_pre", levelInfo->LevelID);
-        UserData::GetInstance().AddItemNum(booster.item, -1);
+        UserData::GetInstance().AddItemNum(booster.item, -1, priceFrom("a use in a level"));
     }
     events.DispatchEvent("UseItem");
 

@@ -25,16 +25,17 @@ void OnListScroll() { playEffect(&SoundConfig::Slots); }
 
 }  // namespace
 
-int goldForScore(int score) {
-    constexpr int kPointsPerStep = 100;
-    constexpr float kPercent = 100;
-    const int steps = score / kPointsPerStep;
+GoldPayout goldForScore(std::int64_t score) {
+    constexpr std::int64_t kPointsPerStep = 100, kPercent = 100;
+    const std::int64_t steps = score / kPointsPerStep;
     for (const CoinLevelCSV& row : CSVLoader::GetCSV<CoinLevelCSV>()) {
         if (steps < row.down || steps >= row.up) continue;
-        const float growth = float(steps - row.down) / float(row.grow);
-        return int(float(row.coin) * (float(row.growRatio) * growth / kPercent + 1));
+        // In whole numbers, which the band's rules keep far inside 64 bits: the growth is in proportion to the steps
+        // above the band's floor, and rounds down.
+        const std::int64_t growth = std::int64_t(row.coin) * row.growRatio * (steps - row.down) / (kPercent * row.grow);
+        return {row.coin + growth, rowName(row)};
     }
-    return 0;
+    return {};
 }
 
 GoldLevelUI::GoldLevelUI(mainScript& table) : WonLevelResult(table) {
@@ -57,7 +58,8 @@ void GoldLevelUI::OnUIComplete() {
 
 void GoldLevelUI::showScore(int score) {
     view().at("point").setText(std::to_string(score));
-    view().at("worth").setText(std::to_string(goldForScore(scale * LevelStaticData::get().GoldPoint)));
+    view().at("worth").setText(
+        std::to_string(goldForScore(std::int64_t(scale) * LevelStaticData::get().GoldPoint).gold));
 }
 
 void GoldLevelUI::MyListItemRender(int index, ui::Group& cell) {
@@ -129,10 +131,10 @@ void GoldLevelUI::stopWheel() {
 }
 
 void GoldLevelUI::OnNextLevel() {
-    const int gold = goldForScore(scale * LevelStaticData::get().GoldPoint);
+    const GoldPayout payout = goldForScore(std::int64_t(scale) * LevelStaticData::get().GoldPoint);
     playEffect(&SoundConfig::Receive);
-    claimOf(gold)();
-    logInfo("获得金币{}", gold);
+    claimOf(payout.gold, payout.band)();
+    logInfo("获得金币{}", payout.gold);
 }
 
 void GoldLevelUI::onClaimed() { view().at("getBtn").visible = false; }

@@ -42,7 +42,12 @@ private:
     int least_ = 1, most_ = 1;
 };
 
-/// What a score is worth, once multiplied.
-int goldForScore(int score);
+/// What a gold level pays for a score, once multiplied, and the band of coinLevel.csv that sets it: nothing, and no
+/// band, for a score that no band takes in.
+struct GoldPayout {
+    std::int64_t gold = 0;
+    std::string band;
+};
+GoldPayout goldForScore(std::int64_t score);
 
 }  // namespace KV::Scripts::module::Game

@@ -47,10 +47,10 @@ void WonLevelResult::reportVideo(int levelId) {
     reportLevel("pve_Ad_end", levelId);
 }
 
-Action WonLevelResult::claimOf(int gold) {
-    return [claimed = claimed_, screen = Handle<WonLevelResult>(this), gold] {
+Action WonLevelResult::claimOf(std::int64_t gold, std::string source) {
+    return [claimed = claimed_, screen = Handle<WonLevelResult>(this), gold, source = std::move(source)] {
         if (std::exchange(*claimed, true)) return;
-        UserData::GetInstance().AddGold(gold);
+        UserData::GetInstance().AddGold(gold, rewardFrom(source));
         if (screen) screen->celebrate();
     };
 }

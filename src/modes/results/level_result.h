@@ -36,8 +36,9 @@ protected:
     void OnDispose() { dispose(); }
     static void reportVideo(int levelId);
 
-    /// Pays, unless the screen's gold has been claimed already. The callback works even after the screen has gone.
-    engine::Action claimOf(int gold);
+    /// Pays what `source` sets, unless the screen's gold has been claimed already. The callback works even after the
+    /// screen has gone.
+    engine::Action claimOf(std::int64_t gold, std::string source);
     bool isClaimed() const { return *claimed_; }
     /// The gold has been paid, and its coins are flying.
     virtual void onClaimed() = 0;

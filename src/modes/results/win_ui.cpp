@@ -1,5 +1,7 @@
 #include "modes/results/win_ui.h"
 
+#include <fmt/core.h>
+
 #include "framework/levels/level_static_data.h"
 #include "framework/sound/sound_manager.h"
 #include "modes/shared/ads.h"
@@ -33,29 +35,31 @@ void WinUI::OnUIComplete() {
 }
 
 void WinUI::showAwards() {
-    constexpr float kBonusPerCollectible = 0.1f;
-    const float factor = float(LevelStaticData::get().CollectNum) * kBonusPerCollectible + 1;
-    award_ = float(LevelStaticData::GetAwardGoldNum(level_.normalOutput)) * factor;
-    view().at("award/gold").setText(std::to_string(int(award_)));
+    // Each collectible adds a tenth, rounded down.
+    constexpr std::int64_t kTenths = 10;
+    award_ = std::int64_t(LevelStaticData::GetAwardGoldNum(level_.normalOutput)) *
+             (kTenths + LevelStaticData::get().CollectNum) / kTenths;
+    source_ = fmt::format("Levels.asset, level {}", level_.ID);
+    view().at("award/gold").setText(std::to_string(award_));
 
     auto& other = view().at<ui::Group>("otherAward");
     if (otherComplete) otherAward_ = LevelStaticData::GetAwardGoldNum(level_.additionalOutput);
     other.at("gold").setText(otherComplete ? std::to_string(otherAward_) : "");
     if (!otherComplete || level_.additionalOutput.empty()) other.controller("c1").setPage(kNotPaidPage);
-    totalGold = int(award_) + otherAward_;
+    totalGold = award_ + otherAward_;
 }
 
 void WinUI::OnBtn() {
     playEffect(&SoundConfig::Receive);
-    claimOf(totalGold)();
+    claimOf(totalGold, source_)();
     view().at("nextBtn").onClick.add([] { playEffect(&SoundConfig::NorBtn); });
 }
 
 void WinUI::OnAdBtn() {
     playEffect(&SoundConfig::Receive);
     // The level's own gold is doubled, and that for the extra condition paid once.
-    const Action claim = claimOf(2 * totalGold - otherAward_);
-    offerVideo(kVideo, [claim, screen = Handle<WinUI>(this), doubled = int(2 * award_), id = LevelID] {
+    const Action claim = claimOf(2 * totalGold - otherAward_, source_);
+    offerVideo(kVideo, [claim, screen = Handle<WinUI>(this), doubled = 2 * award_, id = LevelID] {
         if (screen && !screen->isClaimed()) screen->view().at("award/gold").setText(std::to_string(doubled));
         reportVideo(id);
         claim();

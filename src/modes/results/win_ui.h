@@ -22,10 +22,12 @@ private:
     const Level& level_;
     bool otherComplete;
     /// The level's gold, raised by the collectibles; and that for the extra condition, 0 if it was missed.
-    float award_ = 0;
-    int otherAward_ = 0;
+    std::int64_t award_ = 0;
+    std::int64_t otherAward_ = 0;
     /// What the plain claim pays: both of them.
-    int totalGold = 0;
+    std::int64_t totalGold = 0;
+    /// The level list's entry, which sets them.
+    std::string source_;
 };
 
 }  // namespace KV::Scripts::module::Game

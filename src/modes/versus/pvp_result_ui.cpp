@@ -21,7 +21,9 @@ namespace {
 constexpr const char* kDoubleVideo = "double_mfzs";
 constexpr double kEffectScale = 100;
 
-int winGold() { return CSVLoader::GetCSV<CSV::GlobalCSV>()[CSV::GlobalCSV::kVersusWinGold].value; }
+const CSV::GlobalCSV& winGold() { return CSVLoader::GetCSV<CSV::GlobalCSV>()[CSV::GlobalCSV::kVersusWinGold]; }
+
+void payWinGold() { UserData::GetInstance().AddGold(winGold().value, rewardFrom(rowName(winGold()))); }
 
 void count(int achievement) { UserData::GetInstance().SetAchivementData(achievement, 1); }
 
@@ -42,7 +44,7 @@ void PVPResultUI::onReady() {
     ui::Group& view = mainView->at<ui::Group>("view");
     showContestants(view, *main, "PlayerName");
     showTitles(view);
-    view.at("award/gold").setText(std::to_string(winGold()));
+    view.at("award/gold").setText(std::to_string(winGold().value));
     view.controller("c1").setPage(won);
     showEffect("view/FX_Winner", "FX_Winner", kEffectScale);
 
@@ -62,7 +64,7 @@ void PVPResultUI::settleWin() {
     user.SetComboWin(false);
     count(AchievementId::kVersusWins);
     user.SetPVPWinCount();
-    user.AddGold(winGold());
+    payWinGold();
     reportVersusAndRung("pvp_Win");
     showResultInterstitial("level_win");
     // The streak has already raised its counter; only the stars are still to be given.
@@ -82,12 +84,12 @@ void PVPResultUI::offerDouble() { mainView->at("adBtn").onClick.add({this, &PVPR
 
 void PVPResultUI::OnShowAd() {
     // The button can be pressed again before the first video has answered.
-    offerVideo(kDoubleVideo, [screen = Handle<PVPResultUI>(this), gold = winGold(), paid = doublePaid_] {
+    offerVideo(kDoubleVideo, [screen = Handle<PVPResultUI>(this), gold = winGold().value, paid = doublePaid_] {
         if (std::exchange(*paid, true)) return;
         reportAd(kDoubleVideo);
         reportVersusAndRung("pvp_Ad_double");
         playEffect(&SoundConfig::Receive);
-        UserData::GetInstance().AddGold(gold);
+        payWinGold();
         if (!screen) return;
         screen->withdrawDouble();
         screen->mainView->at("view/award/gold").setText(fmt::format("{0}+{0}", gold));

@@ -79,8 +79,10 @@ ADManager::Credit ADManager::credit(const std::vector<std::string>& orders) {
             GetCachedOrderSet().push_back(orderId);
             SaveCachedOrderSet();
             // A screen that fails to show the new balance must not hold up the rest.
-            guarded([&] { UserData::GetInstance().AddDiamond(product->diamonds); });
-            total.diamonds = KV::addSaturating(total.diamonds, product->diamonds);
+            bool paid = false;
+            guarded(
+                [&] { paid = UserData::GetInstance().AddDiamond(product->diamonds, rewardFrom(rowName(*product))); });
+            if (paid) total.diamonds += product->diamonds;
         } else {
             logError("The order {} is left uncredited: there is no pay id {}", orderId, payId);
             total.incomplete = true;

@@ -76,8 +76,10 @@ void AchievementUI::GetAward() {
     playEffect(&SoundConfig::Receive);
     UserData& user = UserData::GetInstance();
     const int level = user.myAchiveLevel;
-    const std::string& rewards = TitleProgress::current().title.rewards;
-    for (const Reward& reward : parseRewards(rewards)) user.AddItemNum(reward.id, reward.count);
+    const DesignationCSV& title = TitleProgress::current().title;
+    const std::string& rewards = title.rewards;
+    for (const Reward& reward : parseRewards(rewards))
+        user.AddItemNum(reward.id, reward.count, rewardFrom(rowName(title)));
     showReceived(rewards);
     user.SetMyLevel();
     user.SetAchivementAwardData(level);

@@ -26,7 +26,7 @@ void grantPrize(const Table<RandomRewardCSV>& prizes) {
 
     UserData& user = UserData::GetInstance();
     const Reward reward = parseRewards(prize->rewards).at(0);
-    user.AddItemNum(reward.id, reward.count);
+    user.AddItemNum(reward.id, reward.count, rewardFrom(rowName(*prize)));
     user.SetAdGiftCount();
     if (user.adGiftCount <= 0) EventManager::GetInstance().DispatchEvent(EventSet::REFRESH_ADGIFT);
 }

@@ -90,8 +90,12 @@ void MallUI::BuyCoin(const ShopCoinCSV& offer) {
         openScreen<TipsUI>("钻石不足，请前往购买");
         return pages().setPage(kDiamondPage);
     }
-    player.AddDiamond(-offer.price);
-    player.AddGold(offer.coins);
+    if (!player.AddDiamond(-std::int64_t(offer.price), priceFrom(rowName(offer)))) return;
+    if (!player.AddGold(offer.coins, rewardFrom(rowName(offer)))) {
+        // What it bought cannot be had, so the price goes back.
+        player.AddDiamond(offer.price, rewardFrom("a refund of " + rowName(offer)));
+        return;
+    }
     showReceived(formatRewards({{ItemId::kGold, offer.coins}}));
 }
 

@@ -24,24 +24,22 @@ void MoneyScreen::RefreshMoney() {
 void MoneyScreen::OpenMall0() { openScreen<MallUI>(MallUI::kGoldPage); }
 void MoneyScreen::OpenMall1() { openScreen<MallUI>(MallUI::kDiamondPage); }
 
-bool payGold(int price) {
+bool payGold(int price, const std::string& forWhat) {
     UserData& player = UserData::GetInstance();
     if (player.gold < price) {
         openScreen<MallUI>(MallUI::kGoldPage);
         return false;
     }
-    player.AddGold(-price);
-    return true;
+    return player.AddGold(-std::int64_t(price), priceFrom(forWhat));
 }
 
-bool payDiamonds(int price) {
+bool payDiamonds(int price, const std::string& forWhat) {
     UserData& player = UserData::GetInstance();
     if (player.diamond < price) {
         openScreen<MallUI>(MallUI::kDiamondPage);
         return false;
     }
-    player.AddDiamond(-price);
-    return true;
+    return player.AddDiamond(-std::int64_t(price), priceFrom(forWhat));
 }
 
 void setOffer(ui::Button& button, PriceTag tag, const std::string& price, Action onBuy) {

@@ -20,9 +20,10 @@ protected:
     static void OpenMall1();
 };
 
-/// Each takes the price or, if the player is short of it, takes nothing and opens the mall at that currency.
-bool payGold(int price);
-bool payDiamonds(int price);
+/// Each takes the price of `forWhat` (the row that sets it) or, if the player is short of it, takes nothing and opens
+/// the mall at that currency.
+bool payGold(int price, const std::string& forWhat);
+bool payDiamonds(int price, const std::string& forWhat);
 
 /// The pages of a buy button's controller "type".
 enum class PriceTag { Money = 0, Diamonds = 1, Gold = 2, Videos = 4, Owned = 5 };

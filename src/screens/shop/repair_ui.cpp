@@ -1,5 +1,7 @@
 #include "screens/shop/repair_ui.h"
 
+#include "framework/tables/table.h"
+
 #include "engine/ui/gauge.h"
 #include "framework/player/user_data.h"
 #include "modes/shared/ads.h"
@@ -54,7 +56,7 @@ void RepairUI::OnUIComplete() {
 }
 
 void RepairUI::GoldRepair() {
-    if (payGold(equipData->Config.repair)) repair(*equipData);
+    if (payGold(equipData->Config.repair, rowName(equipData->Config))) repair(*equipData);
 }
 
 void RepairUI::AdRepair() {

@@ -18,7 +18,8 @@ bool costsVideos(const ShopEquipCSV& offer) { return offer.ADPrice >= 1; }
 bool costsDiamonds(const ShopEquipCSV& offer) { return offer.diamondPrice >= 1; }
 
 bool pay(const ShopEquipCSV& offer) {
-    return costsDiamonds(offer) ? payDiamonds(offer.diamondPrice) : payGold(offer.coinPrice);
+    return costsDiamonds(offer) ? payDiamonds(offer.diamondPrice, rowName(offer))
+                                : payGold(offer.coinPrice, rowName(offer));
 }
 
 void showPrice(ui::Button& button, const ShopEquipCSV& offer, Action onBuy) {
@@ -108,7 +109,7 @@ void ShopUI::BuyItem(const ShopEquipCSV& offer) {
 
 bool ShopUI::BuyItem1(const ShopEquipCSV& offer) {
     if (!pay(offer)) return false;
-    UserData::GetInstance().AddItemNum(offer.ID, 1);
+    UserData::GetInstance().AddItemNum(offer.ID, 1, rewardFrom(rowName(offer)));
     RefreshList1();
     return true;
 }

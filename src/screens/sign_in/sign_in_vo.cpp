@@ -22,14 +22,14 @@ constexpr const char* kPlacement = "sign_mfzs";
 template <class Row>
 std::vector<SignInVo::Day> daysOf() {
     std::vector<SignInVo::Day> days;
-    for (const Row& day : CSVLoader::GetCSV<Row>()) days.push_back({day.ID, day.rewards, day.showNums});
+    for (const Row& day : CSVLoader::GetCSV<Row>()) days.push_back({day.ID, day.rewards, day.showNums, rowName(day)});
     return days;
 }
 
-void offerVideoGold(int gold) {
-    offerVideo(kPlacement, [gold] {
+void offerVideoGold(int gold, const std::string& source) {
+    offerVideo(kPlacement, [gold, source] {
         reportAd(kPlacement);
-        UserData::GetInstance().AddGold(gold);
+        UserData::GetInstance().AddGold(gold, rewardFrom(source));
         logInfo("打开广告，完成加{}金币", gold);
     });
 }
@@ -43,8 +43,12 @@ SignInVo::SignInVo(std::vector<Day> days, const char* indexKey, const SignInKeys
         keyList.push_back(day.ID);
         RewardConfig.emplace(day.ID, std::move(day));
     }
+    // The first such row counts.
     for (const GlobalCSV& setting : CSVLoader::GetCSV<GlobalCSV>()) {
-        if (setting.type == GlobalCSV::kSignInVideoGold) SignGetCoin = setting.value;
+        if (setting.type != GlobalCSV::kSignInVideoGold) continue;
+        SignGetCoin = setting.value;
+        coinSource_ = rowName(setting);
+        break;
     }
 }
 
@@ -55,7 +59,8 @@ void SignInVo::ReceiveItem(bool withVideo, const Action& callback) {
     if (!GameTool::CheckLocalTime()) return void(openScreen<TipsUI>("本地时间错误，无法领取"));
     if (!GetRewardStatus()) return;
 
-    const std::string& rewards = day(index).rewards;
+    const Day& claimed = day(index);
+    const std::string& rewards = claimed.rewards;
     const Reward reward = parseRewards(rewards).at(0);
     if (announces(reward.id)) showReceived(rewards);
 
@@ -65,12 +70,12 @@ void SignInVo::ReceiveItem(bool withVideo, const Action& callback) {
     if (weekComplete()) Prefs::get().setInt(keys_.weekComplete, 1);
 
     UserData& user = UserData::GetInstance();
-    user.AddItemNum(reward.id, reward.count);
+    user.AddItemNum(reward.id, reward.count, rewardFrom(claimed.source));
     user.SetSignStatus(0);
     EventManager::GetInstance().DispatchEvent(EventSet::REFRESH_SIGN, false);
     user.SetAchivementData(AchievementId::kSignIns, 1);
     // Last, because a video pauses the game, and the claim must be whole in what is saved then.
-    if (withVideo) offerVideoGold(SignGetCoin);
+    if (withVideo) offerVideoGold(SignGetCoin, coinSource_);
     callback();
 }
 

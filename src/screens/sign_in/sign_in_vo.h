@@ -21,6 +21,8 @@ public:
         /// One reward pair.
         std::string rewards;
         bool showNums = false;
+        /// Its row, which a warning names.
+        std::string source;
     };
 
     /// The week's reward table, by the day's id.
@@ -58,6 +60,8 @@ protected:
 private:
     const char* indexKey_;
     SignInKeys keys_;
+    /// The row that sets SignGetCoin.
+    std::string coinSource_;
 };
 
 /// A new player's first week.
