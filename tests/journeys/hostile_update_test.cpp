@@ -70,7 +70,7 @@ std::string soundsThatAreNotMp3(const std::string& namesBeginning = "") {
     return Bundle::archive(sounds);
 }
 
-/// Packages whose layouts, all read at once as the game registers them, need more than the check may hold.
+/// Packages whose layouts, all read at once as the game registers them, would need more than the check may hold.
 Publication::Bytes packagesBeyondTheCheck() {
     constexpr int kPackages = 60, kGroups = 19'000;
     Publication::Bytes bundles;
@@ -105,12 +105,12 @@ const Hostile kHostiles[] = {
      [] {
          return Publication::Bytes{{"stick1.bundle", shippedWith("stick1.bundle", "stick1.prefab", nested(100'000))}};
      },
-     "stick1.prefab"},
+     "stick1.bundle: the set's markup holds more than"},
     {"LevelNested100000Deep",
      [] {
          return Publication::Bytes{{"level.bundle", shippedWith("level.bundle", "level01.asset", nested(100'000))}};
      },
-     "level01.asset"},
+     "level.bundle: the set's markup holds more than"},
     {"ComponentsThatEachHoldTheNextTwice40Deep",
      [] {
          return Publication::Bytes{{"shopui_des.bundle", shopWith(doublingComponents(40))}};
@@ -151,7 +151,7 @@ const Hostile kHostiles[] = {
          return Publication::Bytes{{"level.bundle", shippedWith("level.bundle", "level01.asset", level)}};
      },
      "level.bundle"},
-    {"PackagesThatNeedMoreThanTheChecksMemory", packagesBeyondTheCheck, "ran out of its 128 MB"},
+    {"PackagesThatHoldMoreThanAllMarkupMay", packagesBeyondTheCheck, "_des.bundle: the set's markup holds more than"},
 };
 
 /// One start of a player who has played before, that plays 8-ball and a level: its ending and its log.

@@ -5,6 +5,7 @@
 #include "app/checks/check_assets.h"
 #include "app/checks/check_levels.h"
 #include "app/checks/check_tables.h"
+#include "app/checks/check_totals.h"
 #include "app/wiring.h"
 #include "engine/core/strings.h"
 #include "engine/engine.h"
@@ -48,7 +49,9 @@ void checkContent(const std::filesystem::path& packed, const std::filesystem::pa
                   const std::optional<std::vector<std::filesystem::path>>& fresh) {
     const Engine engine({.dataFolder = scratch, .assetsFolder = packed, .keepsData = false});
     app::registerComponents();
-    // First as each start reads what was downloaded, which names the bundle at fault.
+    // First what the set holds in all, which bounds what reading the rest costs, and then each bundle as each start
+    // reads what was downloaded, which names the bundle at fault.
+    checkTotals(packed);
     for (const auto& file : filesIn(packed, ".bundle")) update::checkReading(file);
     checkTables();
     checkLevels();

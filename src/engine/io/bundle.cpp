@@ -201,6 +201,12 @@ std::vector<std::string> Bundle::names() const {
 
 bool Bundle::has(const std::string& name) const { return zip_name_locate(archive_.get(), name.c_str(), 0) >= 0; }
 
+std::uint64_t Bundle::sizeOf(const std::string& name) const {
+    zip_stat_t stat;
+    if (zip_stat(archive_.get(), name.c_str(), 0, &stat) != 0) refuse(fmt::format("no asset \"{}\"", name));
+    return stat.size;
+}
+
 std::string Bundle::read(const std::string& name) const {
     const zip_int64_t index = zip_name_locate(archive_.get(), name.c_str(), 0);
     if (index < 0) refuse(fmt::format("no asset \"{}\"", name));

@@ -45,6 +45,8 @@ public:
     bool has(const std::string& name) const;
     /// Never more than the size that the directory gives the entry: one that inflates to more is damaged.
     std::string read(const std::string& name) const;
+    /// The size that the directory gives the entry, which reads no more of it.
+    std::uint64_t sizeOf(const std::string& name) const;
 
     /// The asset of that name, made by `T(Bundle&, name)` on first use and shared from then on.
     template <class T>

@@ -13,6 +13,14 @@
 namespace engine {
 namespace {
 
+/// Where the next element opens at or after `from`: an end, a comment or a declaration opens none.
+size_t nextElement(std::string_view xml, size_t from) {
+    for (size_t at = xml.find('<', from); at != std::string_view::npos; at = xml.find('<', at + 1)) {
+        if (at + 1 >= xml.size() || std::string_view("/!?").find(xml[at + 1]) == std::string_view::npos) return at;
+    }
+    return std::string_view::npos;
+}
+
 /// Where a packed element was written.
 constexpr std::string_view kSourceAttribute = "_source";
 
@@ -35,10 +43,7 @@ public:
                                            sourceAt(std::ptrdiff_t(kLargestMarkup)), xml_.size(), kLargestMarkup));
         }
         int elements = 0;
-        for (size_t at = xml_.find('<'); at != std::string_view::npos; at = xml_.find('<', at + 1)) {
-            // An end, a comment or a declaration opens no element. A "<" inside a comment counts, which errs on the
-            // safe side.
-            if (at + 1 < xml_.size() && std::string_view("/!?").find(xml_[at + 1]) != std::string_view::npos) continue;
+        for (size_t at = nextElement(xml_, 0); at != std::string_view::npos; at = nextElement(xml_, at + 1)) {
             if (++elements > kMostMarkupElements) {
                 throw ContentError(fmt::format("{}: more than the {} elements that one markup text may hold",
                                                sourceOfTagAt(at), kMostMarkupElements));
@@ -113,6 +118,12 @@ bool parseVector(const std::string& text, Vector& value) {
 }
 
 }  // namespace
+
+int countMarkupElements(std::string_view xml) {
+    int elements = 0;
+    for (size_t at = nextElement(xml, 0); at != std::string_view::npos; at = nextElement(xml, at + 1)) ++elements;
+    return elements;
+}
 
 Element Element::parse(std::string_view xml, const std::string& fileName) {
     Reader reader(xml, fileName);

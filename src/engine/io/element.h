@@ -19,6 +19,10 @@ inline constexpr std::size_t kLargestMarkup = std::size_t{1} << 20;
 inline constexpr int kMostMarkupElements = 20'000;
 inline constexpr int kDeepestMarkup = 64;
 
+/// How many elements a markup text opens, counted before anything is parsed. A "<" inside a comment counts, which errs
+/// on the safe side.
+int countMarkupElements(std::string_view xml);
+
 /// One element with its attributes and children. Every complaint is a ContentError that names the source file and
 /// line, also after packing.
 class Element {

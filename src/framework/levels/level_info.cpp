@@ -6,6 +6,7 @@
 
 #include "engine/io/element.h"
 #include "framework/resources/res_manager.h"
+#include "framework/tables/table_rules.h"
 
 namespace KV::Scripts::module::Game {
 using namespace engine;
@@ -112,6 +113,10 @@ LevelInfo::LevelInfo(Bundle& bundle, const std::string& name) {
     const Element data = Element::parse(bundle.read(name), name);
     LevelID = numberIn(data, "number", 1, kMostLevels);
     LevelName = data.text("name", "");
+    // Not shown, but kept while the level is.
+    if (LevelName.size() > TableLimits::kLongestName)
+        data.fail(fmt::format("\"name\" is {} bytes, more than the {} that it may be", LevelName.size(),
+                              TableLimits::kLongestName));
     LevelType = data.choice<int>("type", {{"shots", kShots}, {"time", kTimed}, {"gold", kGold}});
     InitNum = numberIn(data, "budget", 1, LevelType == kTimed ? kMostSeconds : kMostShots);
     TableIndex = numberIn(data, "table", 0, kTables - 1, 0);
