@@ -166,6 +166,11 @@ std::vector<std::string> declaredColumns() {
     return names;
 }
 
+template <class... Rows>
+std::vector<std::vector<std::string>> columnsOf() {
+    return {declaredColumns<Rows>()...};
+}
+
 TEST(Csv, EveryFieldOfEveryRowIsReadThroughARule) {
     struct Undeclared {
         int ID = 0;
@@ -175,10 +180,9 @@ TEST(Csv, EveryFieldOfEveryRowIsReadThroughARule) {
     EXPECT_EQ(fieldsOf<Undeclared>(), 3) << "the count of fields sees every field";
     EXPECT_EQ(fieldsOf<Named>(), 2);
 
-    const auto columnsOf = [](auto... rows) { return std::vector{declaredColumns<decltype(rows)>()...}; };
-    const auto all = columnsOf(ChapterCSV{}, ItemCSV{}, ShopCoinCSV{}, ShopDiamondCSV{}, ShopEquipCSV{}, PVPAICSV{},
-                               EquipmentCSV{}, CoinLevelCSV{}, AchievementCSV{}, DesignationCSV{}, GuideCSV{},
-                               CirculateSignCSV{}, DisposableSignCSV{}, NameCSV{}, GlobalCSV{}, RandomRewardCSV{});
+    const auto all = columnsOf<ChapterCSV, ItemCSV, ShopCoinCSV, ShopDiamondCSV, ShopEquipCSV, PVPAICSV, EquipmentCSV,
+                               CoinLevelCSV, AchievementCSV, DesignationCSV, GuideCSV, CirculateSignCSV,
+                               DisposableSignCSV, NameCSV, GlobalCSV, RandomRewardCSV>();
     EXPECT_THAT(all.front(), ElementsAre("ID", "chapterName", "chapterNumber"));
 }
 

@@ -71,6 +71,8 @@ bool UserData::AddItemNum(int id, const Amount& value, const Cause& cause) {
     if (id == ItemId::kGold) return AddGold(value, cause);
     if (id == ItemId::kDiamond) return AddDiamond(value, cause);
     if (CSVLoader::GetCSV<ItemCSV>()[id].type == ItemCSV::kCueType) {
+        // Owned or not, whatever the count: but a reward of less than none is no reward.
+        if (!changedCount(fmt::format("the cue {}", id), 0, value, cause)) return false;
         AddEquip(id);
         return true;
     }
