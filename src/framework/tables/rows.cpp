@@ -38,6 +38,7 @@ constexpr int kMostSteps = 999;
 constexpr float kMostDegrees = 90;
 constexpr int kSignInWeek = 7;
 constexpr int kFirstDay = 101;
+/// The rewards that a title gives at once.
 constexpr int kMostOnAList = 10;
 
 bool isCue(const ItemCSV& item) { return item.type == ItemCSV::kCueType; }
@@ -71,7 +72,9 @@ const TableRules<ChapterCSV>& ChapterCSV::rules() {
 const TableRules<ItemCSV>& ItemCSV::rules() {
     using Row = ItemCSV;
     static const TableRules<Row> kRules{
-        .rows = {.needed = {1, 2, 101, 102, 103, 104, 105, 106}},
+        .rows = {.needed = {Game::ItemId::kGold, Game::ItemId::kDiamond, Game::ItemId::kGoldenCue, Game::ItemId::kGlove,
+                            Game::ItemId::kPower, Game::ItemId::kSpin, Game::ItemId::kLongLine,
+                            Game::ItemId::kDestroyBall}},
         .columns = {key(COLUMN(ID)).naming<EquipmentCSV>(isCue), text(COLUMN(name), Limits::kLongestName),
                     whole(COLUMN(type), 0, kMostKind), whole(COLUMN(price), 0, Limits::kMostPrice),
                     text(COLUMN(resources), Limits::kLongestText), text(COLUMN(describe), Limits::kLongestText)}};
@@ -159,6 +162,7 @@ const TableRules<AchievementCSV>& AchievementCSV::rules() {
     static const TableRules<Row> kRules{
         .rows = {.numberedFrom = kFirstId,
                  .most = Limits::kMostCells,
+                 // Those that the player's record counts by their ids.
                  .needed = {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012}},
         .columns = {key(COLUMN(ID)), text(COLUMN(name), Limits::kLongestName), whole(COLUMN(type), 0, kMostKind),
                     whole(COLUMN(value1), 1, kMostOfACount), whole(COLUMN(integral1), 1, kMostPoints),
