@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
+#include "engine/core/signals.h"
 #include "engine/core/timers.h"
 #include "engine/core/tween.h"
 #include "engine/io/http.h"
@@ -78,6 +79,7 @@ void advanceCover(double realSeconds) {
 }  // namespace
 
 Engine::Engine(const EngineOptions& options) {
+    takeOverSignals();
     Device& device = Device::get();
     // A path that the game links to, or hands to another program, must not depend on where that one runs.
     std::error_code failure;
