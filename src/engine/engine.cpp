@@ -146,6 +146,10 @@ void Engine::setPaused(bool paused) {
 void Engine::quit() { announce(&Behaviour::onApplicationQuit); }
 
 void logStop(const std::filesystem::path& dataFolder, std::string_view message) {
+    // A start may stop before the game has made its folder, as the game would have; if even that fails, there is no
+    // log.
+    std::error_code failure;
+    std::filesystem::create_directories(dataFolder, failure);
     appendStopToLog(dataFolder / kLogFile, message);
 }
 

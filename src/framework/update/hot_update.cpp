@@ -271,8 +271,8 @@ Routine HotUpdate::commit(bool upToDate) {
         run = content.prepareCheck(std::min(kCheckSeconds, secondsLeft()));
     } catch (const std::exception& failure) {
         // Such as a disk with no room for the check's view: the set stays staged, to be checked once there is.
-        content.clearCheck();
         giveUp(failure);
+        content.clearCheck();
         co_return;
     }
     if (run) co_await check(*run);
@@ -308,12 +308,12 @@ Routine HotUpdate::check(CheckRun run) {
     co_await runCheck(run, verdict);
     if (verdict.kind == CheckVerdict::Kind::Crashed) {
         // A check program that crashes on every set, such as one whose copy was cut short, is not the set's fault.
+        const CheckRun control{.view = Device::get().assetsFolder,
+                               .scratch = run.scratch,
+                               .output = run.output.parent_path() / "packaged-output",
+                               .seconds = std::min(kCheckSeconds, secondsLeft())};
         CheckVerdict packaged;
-        co_await runCheck({.view = Device::get().assetsFolder,
-                           .scratch = run.scratch,
-                           .output = run.output.parent_path() / "packaged-output",
-                           .seconds = std::min(kCheckSeconds, secondsLeft())},
-                          packaged);
+        co_await runCheck(control, packaged);
         verdict = judgeCrash(verdict, packaged);
     }
     if (verdict.kind == CheckVerdict::Kind::Refused) refuse(verdict.reason);

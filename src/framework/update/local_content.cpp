@@ -279,7 +279,8 @@ void LocalContent::linkAsInstalled(const fs::path& view) const {
         fs::remove(place);
         fs::create_symlink(file, place);
     };
-    const fs::path& packaged = Device::get().assetsFolder;
+    // The package is the installer's, and may be reached through a link, which is followed.
+    const fs::path packaged = fs::canonical(Device::get().assetsFolder);
     for (const fs::path& file : filesBelow(packaged)) link(packaged / file, view / file);
     // Each layer hides the one before it, as the loaders look in the writable folder before the packaged one.
     for (const fs::path& place : {folder_, staging()}) {
