@@ -590,3 +590,30 @@ TEST_P(OnAMachine, AGoodSetIsNeverRefusedAndInstallsAtALaterOrdinaryStartWithout
 auto nameOfCase = [](const auto& info) { return std::string(info.param.name); };
 
 INSTANTIATE_TEST_SUITE_P(Update, OnAMachine, testing::ValuesIn(kMachineCases), nameOfCase);
+
+/// A folder below the shell's whose absolute path is so many bytes long.
+fs::path folderOfLength(const Shell& shell, size_t length) {
+    constexpr size_t kLongestName = 200;
+    std::string path = (shell / "d").string();
+    while (path.size() < length) path += "/" + std::string(std::min(kLongestName, length - path.size() - 1), 'd');
+    return path;
+}
+
+TEST(UpdateOnThisMachine, ADataFolderTooLongForTheSavedGameIsRefusedAtOnceWithTheLimitAndOneWithinItPlays) {
+    // The store takes a path of 504 bytes at most, for its journal's name adds 8; the store's own name is 13.
+    constexpr size_t kLongestFolder = 491;
+    Shell shell;
+    const fs::path within = folderOfLength(shell, kLongestFolder), beyond = folderOfLength(shell, kLongestFolder + 1);
+    ASSERT_EQ(within.string().size(), kLongestFolder);
+    ASSERT_EQ(beyond.string().size(), kLongestFolder + 1);
+
+    const Ending played = shell.run(fmt::format("playtest --data '{}'", within.string()), "wait 2\nprefs\n");
+    EXPECT_EQ(played.status, 0) << played.err;
+    EXPECT_TRUE(fs::exists(within / "prefs.sqlite"));
+
+    const Ending refused = shell.run(fmt::format("playtest --data '{}'", beyond.string()), "wait 2\n");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_THAT(refused.err, HasSubstr("its path is 505 bytes long, and the store takes one of at most 504"));
+    EXPECT_EQ(refused.out, "") << "refused before the game starts";
+    EXPECT_THAT(readFile(beyond / "cuebright.log").value_or(""), HasSubstr("at most 504")) << "the log tells it too";
+}
