@@ -71,6 +71,8 @@ private:
 /// started by, which holds without /proc, as in a container that mounts none; the game never changes its working
 /// folder, against which a relative one is read.
 fs::path programFolder() {
+    // The kernel's auxiliary vector holds the path's address as a number.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     const char* started = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
     if (!started) throw FatalError("the game cannot tell where its program lies");
     return fs::canonical(started).parent_path();
