@@ -526,6 +526,9 @@ const MachineCase kMachineCases[] = {
      }},
     {"NoProc",
      [](Machine& m) -> std::optional<std::string> {
+#ifdef __SANITIZE_ADDRESS__
+         return "the sanitizers' runtime reads /proc, and stops without it";
+#endif
          if (auto skip = unlessOwnMounts()) return skip;
          m.wrap = [](const std::string& game) {
              return fmt::format("exec unshare -rm sh -c 'mount -t tmpfs none /proc && exec {}'", game);
