@@ -1,6 +1,7 @@
 #include "app/settings.h"
 
 #include <fmt/core.h>
+#include <sys/auxv.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
@@ -66,6 +67,17 @@ private:
     fs::path file_;
 };
 
+/// The folder of the running program's file, through any links to it. The kernel hands a program the path that it was
+/// started by, which holds without /proc, as in a container that mounts none; the game never changes its working
+/// folder, against which a relative one is read.
+fs::path programFolder() {
+    // The kernel's auxiliary vector holds the path's address as a number.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
+    const char* started = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
+    if (!started) throw FatalError("the game cannot tell where its program lies");
+    return fs::canonical(started).parent_path();
+}
+
 }  // namespace
 
 Settings Settings::read(const fs::path& file) {
@@ -106,8 +118,8 @@ fs::path defaultDataFolder() {
     throw FatalError("HOME is not set; name a folder for the saved game with --data");
 }
 
-fs::path packagedContent() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content"; }
+fs::path packagedContent() { return programFolder().parent_path() / "content"; }
 
-fs::path checkProgram() { return fs::read_symlink("/proc/self/exe").parent_path() / "cuebright-check"; }
+fs::path checkProgram() { return programFolder() / "cuebright-check"; }
 
 }  // namespace app

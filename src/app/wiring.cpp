@@ -27,10 +27,16 @@ namespace app {
 namespace {
 
 std::unique_ptr<engine::Program> startCheck(const update::CheckRun& run) {
-    std::vector<std::string> arguments{run.view, run.scratch, kFreshBundles};
-    arguments.insert(arguments.end(), run.fresh.begin(), run.fresh.end());
-    return std::make_unique<engine::Program>(engine::ProgramCall{
-        .file = checkProgram(), .arguments = std::move(arguments), .timeLimit = run.seconds, .output = run.output});
+    std::vector<std::string> arguments{run.view, run.scratch};
+    if (run.fresh) {
+        arguments.emplace_back(kFreshBundles);
+        arguments.insert(arguments.end(), run.fresh->begin(), run.fresh->end());
+    }
+    return std::make_unique<engine::Program>(engine::ProgramCall{.file = checkProgram(),
+                                                                 .arguments = std::move(arguments),
+                                                                 .timeLimit = run.seconds,
+                                                                 .processorLimit = run.processorSeconds,
+                                                                 .output = run.output});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
+#include "engine/core/signals.h"
 #include "engine/core/timers.h"
 #include "engine/core/tween.h"
 #include "engine/io/http.h"
@@ -78,6 +79,7 @@ void advanceCover(double realSeconds) {
 }  // namespace
 
 Engine::Engine(const EngineOptions& options) {
+    takeOverSignals();
     Device& device = Device::get();
     // A path that the game links to, or hands to another program, must not depend on where that one runs.
     std::error_code failure;
@@ -144,6 +146,10 @@ void Engine::setPaused(bool paused) {
 void Engine::quit() { announce(&Behaviour::onApplicationQuit); }
 
 void logStop(const std::filesystem::path& dataFolder, std::string_view message) {
+    // A start may stop before the game has made its folder, as the game would have; if even that fails, there is no
+    // log.
+    std::error_code failure;
+    std::filesystem::create_directories(dataFolder, failure);
     appendStopToLog(dataFolder / kLogFile, message);
 }
 

@@ -52,7 +52,7 @@ private:
 };
 
 /// Adds the message of an error that stopped the game to the log in its data folder, once the game is gone, so that
-/// the log tells what the terminal told. It writes nothing where the folder is not there.
+/// the log tells what the terminal told. It makes the folder if it is not there, and writes nothing where it cannot.
 void logStop(const std::filesystem::path& dataFolder, std::string_view message);
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 #include <exception>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
+#include <system_error>
 #include <thread>
 
 #include "engine/audio/audio_clip.h"
@@ -33,17 +35,18 @@ constexpr long kDecodingBudget = long(kLargestBundleEntry) + kMostPicturePixels 
 /// picture until the others in hand leave room for it, so that the check needs little more memory than the largest.
 class Decoders {
 public:
+    /// A thread that the machine does not let start ends the check with what the machine said, and the threads that
+    /// did start end with it, rather than wait for work that will not come.
     Decoders() {
-        for (size_t i = 0; i < kDecoders; ++i) threads_.emplace_back([this] { work(); });
+        try {
+            for (size_t i = 0; i < kDecoders; ++i) threads_.emplace_back([this] { work(); });
+        } catch (const std::system_error& failure) {
+            close();
+            throw std::runtime_error(fmt::format("a decoder's thread could not be started ({})", failure.what()));
+        }
     }
 
-    ~Decoders() {
-        {
-            const std::scoped_lock lock(mutex_);
-            closed_ = true;
-        }
-        wake_.notify_all();
-    }
+    ~Decoders() { close(); }
 
     Decoders(const Decoders&) = delete;
     Decoders& operator=(const Decoders&) = delete;
@@ -67,6 +70,14 @@ public:
     }
 
 private:
+    void close() {
+        {
+            const std::scoped_lock lock(mutex_);
+            closed_ = true;
+        }
+        wake_.notify_all();
+    }
+
     struct Job {
         size_t order;
         std::string name;

@@ -5,11 +5,11 @@
 #include <fmt/core.h>
 #include <malloc.h>
 #include <pthread.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <new>
 #include <optional>
 #include <string>
@@ -77,22 +77,21 @@ void capMemory() {
 }
 #endif
 
-/// A line of the kernel's account of the process, such as "VmHWM:", without its key.
-std::string status(std::string_view key) {
-    std::ifstream lines("/proc/self/status");
-    for (std::string line; std::getline(lines, line);) {
-        if (line.starts_with(key)) return line.substr(line.find_first_not_of(" \t", key.size()));
-    }
-    return "unknown";
+/// The most that the process has held at once, from its own account, which needs no /proc.
+std::string peak() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0) return "unknown";
+    return fmt::format("{} kB", usage.ru_maxrss);
 }
 
 /// Whether the machine holds the process to less address space than its cap needs besides what it has mapped: an
-/// allocation that fails then says nothing of the set.
+/// allocation that fails then says nothing of the set, whether it fails in the check's code or in a decoder's. Asked
+/// by mapping that much, which takes room in the address space and none in memory.
 bool machineHoldsLess() {
-    rlimit space{};
-    if (getrlimit(RLIMIT_AS, &space) != 0 || space.rlim_cur == RLIM_INFINITY) return false;
-    const std::size_t mapped = std::size_t(std::atoll(status("VmSize:").c_str())) << 10;
-    return space.rlim_cur < mapped + update::kCheckData;
+    void* room = mmap(nullptr, update::kCheckData, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (room == MAP_FAILED) return true;
+    munmap(room, update::kCheckData);
+    return false;
 }
 
 }  // namespace
@@ -103,15 +102,22 @@ int main(int argc, char** argv) {
         stop(update::kCheckCannotRun, "usage: cuebright-check VIEW SCRATCH [--fresh BUNDLE...]");
     std::optional<std::vector<std::filesystem::path>> fresh;
     if (named) fresh.emplace(argv + 4, argv + argc);
+    // Under a machine that gives it less than its cap, what fails may have failed for want of memory, in a decoder as
+    // much as anywhere: only a pass says something of the set then.
     const bool held = machineHoldsLess();
+    const std::string heldBack = "the machine gives it less memory than its cap";
     capMemory();
     try {
         app::checkContent(argv[1], argv[2], fresh);
     } catch (const std::bad_alloc&) {
-        if (held) stop(update::kCheckCannotRun, "the machine gives it less memory than its cap");
+        if (held) stop(update::kCheckCannotRun, heldBack);
         outOfMemory();
-    } catch (const std::exception& failure) {
+    } catch (const engine::ContentError& failure) {
+        if (held) stop(update::kCheckCannotRun, fmt::format("{} ({})", heldBack, failure.what()));
         stop(update::kCheckRefused, failure.what());
+    } catch (const std::exception& failure) {
+        // Not a fault of the set that names what is at fault, such as a thread that the machine did not let start.
+        stop(update::kCheckCannotRun, failure.what());
     }
-    stop(update::kCheckPassed, fmt::format("passed, at a peak of {}", status("VmHWM:")));
+    stop(update::kCheckPassed, fmt::format("passed, at a peak of {}", peak()));
 }

@@ -1,13 +1,17 @@
 #include "engine/io/bundle.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 #include <zip.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <fstream>
 #include <new>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 #include "engine/core/device.h"
 #include "engine/core/errors.h"
@@ -88,6 +92,19 @@ void unlessOutOfMemory(zip_error_t* error) {
     if (zip_error_code_zip(error) == ZIP_ER_ZLIB && zip_error_code_system(error) == Z_MEM_ERROR) throw std::bad_alloc();
 }
 
+/// A bundle that cannot be opened because the machine lets the process open no more files is no fault of the
+/// bundle's, and is reported as what it is.
+void unlessDeniedFiles(const std::filesystem::path& file) {
+    const int opened = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int cause = errno;
+    if (opened >= 0) {
+        close(opened);
+        return;
+    }
+    if (cause == EMFILE || cause == ENFILE || cause == ENOMEM)
+        throw std::system_error(cause, std::generic_category(), file.string() + ": cannot open the bundle");
+}
+
 struct BuiltIn : Service<BuiltIn> {
     Bundle bundle{Device::get().assetsFolder / "builtin.bundle"};
 };
@@ -111,6 +128,7 @@ Bundle::Bundle(std::filesystem::path file) : file_(std::move(file)) {
     checkEndOfDirectory();
     int error = 0;
     archive_.reset(zip_open(file_.c_str(), ZIP_RDONLY, &error));
+    if (!archive_ && error == ZIP_ER_OPEN) unlessDeniedFiles(file_);
     if (!archive_) refuse(fmt::format("cannot open the bundle ({})", describe(unlessOutOfMemory(error))));
     checkEntries();
 }

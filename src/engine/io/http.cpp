@@ -139,7 +139,9 @@ private:
 
     bool failToWrite(std::error_code error = {errno, std::generic_category()}) {
         writeError_ = fmt::format("{}: cannot write the file ({})", saveTo_->string(), error.message());
-        outOfRoom_ = error == std::errc::no_space_on_device || error.value() == EDQUOT;
+        // A file that may grow no larger on this machine is as good as a full disk.
+        outOfRoom_ =
+            error == std::errc::no_space_on_device || error.value() == EDQUOT || error == std::errc::file_too_large;
         return false;
     }
 

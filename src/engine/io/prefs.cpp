@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <new>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/errors.h"
@@ -17,6 +18,7 @@ namespace engine {
 class Prefs::Database {
 public:
     explicit Database(const std::filesystem::path& file) : file_(file) {
+        refuseLongPath();
         sqlite3* opened = nullptr;
         const int status = sqlite3_open(file.c_str(), &opened);
         connection_.reset(opened);
@@ -62,6 +64,17 @@ private:
         void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Close>;
+
+    /// SQLite names the store's journal by adding to its path, and opens no path longer than its system allows, which
+    /// it would report only as a store that cannot be opened.
+    void refuseLongPath() const {
+        constexpr std::string_view kLongestJournalEnding = "-journal";
+        const size_t length = std::filesystem::absolute(file_).string().size();
+        const size_t longest = size_t(sqlite3_vfs_find(nullptr)->mxPathname) - kLongestJournalEnding.size();
+        if (length > longest)
+            fail(fmt::format("cannot be kept here: its path is {} bytes long, and the store takes one of at most {}",
+                             length, longest));
+    }
 
     [[noreturn]] void fail(const std::string& complaint) const {
         throw FatalError(fmt::format("{}: the saved game {}", file_.string(), complaint));

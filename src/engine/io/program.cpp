@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,11 +22,39 @@ double secondsSince(std::chrono::steady_clock::time_point began) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 }
 
+double secondsOf(const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; }
+
+/// After the soft limit the kernel sends SIGXCPU; this long after it, SIGKILL, should that be ignored.
+constexpr rlim_t kProcessorGrace = 1;
+
+/// What the launcher of the game chose for its signals is not the program's: each is at its default, and none is
+/// blocked. The limits are its own too, as far as the machine allows.
+void becomeOwnProcess(const ProgramCall& call) {
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    for (int signal = 1; signal < NSIG; ++signal) sigaction(signal, &byDefault, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    if (call.processorLimit > 0) {
+        rlimit processor{};
+        getrlimit(RLIMIT_CPU, &processor);
+        const rlim_t wanted = rlim_t(call.processorLimit);
+        // A machine that allows less keeps its own limit, and its ending is then told apart by the time taken.
+        if (processor.rlim_max == RLIM_INFINITY || processor.rlim_max > wanted + kProcessorGrace)
+            processor = {wanted, wanted + kProcessorGrace};
+        setrlimit(RLIMIT_CPU, &processor);
+    }
+}
+
 /// In the child between fork and exec, where only calls that take no lock may be made: the game may have threads.
 [[noreturn]] void becomeProgram(const ProgramCall& call, char* const* argv, int outputFd, int reportFd, pid_t parent) {
     // However the game ends, this ends with it; and if it has ended already, this is not started.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent) _exit(kNoExec);
+    becomeOwnProcess(call);
     const int nothing = open("/dev/null", O_RDONLY);
     if (nothing < 0 || dup2(nothing, STDIN_FILENO) < 0 || dup2(outputFd, STDOUT_FILENO) < 0 ||
         dup2(outputFd, STDERR_FILENO) < 0) {
@@ -104,16 +133,26 @@ Wait Program::finished() const {
 void Program::look(bool block) {
     while (!ending_) {
         int status = 0;
-        const pid_t ended = waitpid(pid_, &status, WNOHANG);
+        rusage usage{};
+        const pid_t ended = wait4(pid_, &status, WNOHANG, &usage);
         const double seconds = secondsSince(began_);
+        const double processor = secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime);
         if (ended == pid_ && WIFEXITED(status)) {
-            ending_ = {.kind = ProgramEnding::Kind::Exited, .code = WEXITSTATUS(status), .seconds = seconds};
+            ending_ = {.kind = ProgramEnding::Kind::Exited,
+                       .code = WEXITSTATUS(status),
+                       .seconds = seconds,
+                       .processorSeconds = processor};
         } else if (ended == pid_ && WIFSIGNALED(status)) {
-            ending_ = {.kind = ProgramEnding::Kind::Signalled, .code = WTERMSIG(status), .seconds = seconds};
+            ending_ = {.kind = ProgramEnding::Kind::Signalled,
+                       .code = WTERMSIG(status),
+                       .seconds = seconds,
+                       .processorSeconds = processor};
         } else if (seconds > call_.timeLimit) {
             kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-            ending_ = {.kind = ProgramEnding::Kind::OutOfTime, .seconds = seconds};
+            wait4(pid_, nullptr, 0, &usage);
+            ending_ = {.kind = ProgramEnding::Kind::OutOfTime,
+                       .seconds = seconds,
+                       .processorSeconds = secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime)};
         } else if (block) {
             std::this_thread::sleep_for(kNap);
             continue;

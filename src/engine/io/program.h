@@ -25,6 +25,8 @@ struct ProgramCall {
     std::vector<std::string> arguments;
     /// Seconds of the machine's time, after which it is killed.
     double timeLimit = 0;
+    /// Whole seconds of processor time, its threads' together, past which the kernel ends it on SIGXCPU; none if 0.
+    int processorLimit = 0;
     /// Takes what it writes to its standard output and error; its input is empty.
     std::filesystem::path output;
 };
@@ -38,9 +40,13 @@ struct ProgramEnding {
     /// Why it could not be started.
     std::string error;
     double seconds = 0;
+    /// The processor time that it took, its threads' together.
+    double processorSeconds = 0;
 };
 
 /// A program on its way; dropping it kills it. It is killed too when the game's process ends, however that ends.
+/// It begins with every signal at its default and none blocked, whatever the game's launcher left, and dumps no core:
+/// a crash of its is told by its ending, and is not to fill the player's folder.
 class Program {
 public:
     explicit Program(ProgramCall call);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/core/errors.h"
 #include "engine/io/bundle.h"
 #include "engine/ui/package.h"
 #include "framework/levels/levels.h"
@@ -49,6 +50,9 @@ void checkReading(const fs::path& file) {
     Bundle bundle(file);
     try {
         readAsTheGameDoes(bundle);
+    } catch (const ContentError& failure) {
+        if (std::string_view(failure.what()).starts_with(file.filename().string())) throw;
+        throw ContentError(file.filename().string() + ": " + failure.what());
     } catch (const std::exception& failure) {
         if (std::string_view(failure.what()).starts_with(file.filename().string())) throw;
         throw std::runtime_error(file.filename().string() + ": " + failure.what());

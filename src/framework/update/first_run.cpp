@@ -35,8 +35,10 @@ void copyFromPackage(const fs::path& source, const fs::path& target) {
 
 bool ResManager::DeleteOldFile() {
     const LocalContent content;
+    const std::string release = content.read(kGameVersionFile);
+    // Missing, or damaged and so removed: as at a first start, nothing is deleted.
     if (!fs::exists(content.versionFolder() / kGameVersionFile)) return false;
-    if (firstField(content.read(kGameVersionFile)) == Scripts::module::Game::InitData::version) return false;
+    if (firstField(release) == Scripts::module::Game::InitData::version) return false;
     Prefs::get().setInt(kMovedKey, 0);
     content.wipe();
     return true;

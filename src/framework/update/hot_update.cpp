@@ -1,5 +1,7 @@
 #include "framework/update/hot_update.h"
 
+#include <sys/statvfs.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
@@ -15,6 +17,7 @@
 #include "engine/scene/scene.h"
 #include "framework/init_data.h"
 #include "framework/resources/res_manager.h"
+#include "framework/update/check_verdict.h"
 
 namespace KV::Scripts::module::Game {
 using namespace engine;
@@ -32,11 +35,6 @@ constexpr auto kLongestUpdate = std::chrono::seconds(30);
 constexpr double kCurlsRounding = 0.05;
 /// The largest content file that the release ships is a few megabytes.
 constexpr std::size_t kLargestContentFile = std::size_t{64} << 20;
-/// version.txt is one short line: a digest, and perhaps a remark.
-constexpr std::size_t kLargestVersion = std::size_t{1} << 10;
-/// The list has a line of some forty bytes for each file of the content, which has fewer than a hundred. Once read, a
-/// line costs a few hundred bytes, so that a list this long costs less than 20 MB even of the shortest lines.
-constexpr std::size_t kLargestList = std::size_t{256} << 10;
 constexpr int kLargestCacheBuster = 9'999'999;
 constexpr int kSceneTraceLength = 35;
 
@@ -60,10 +58,20 @@ struct OutOfRoom : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// A file that may grow no larger on this machine is as good as a full disk.
 bool isOutOfRoom(const std::exception& failure) {
     if (dynamic_cast<const OutOfRoom*>(&failure)) return true;
     const auto* onDisk = dynamic_cast<const std::filesystem::filesystem_error*>(&failure);
-    return onDisk && (onDisk->code() == std::errc::no_space_on_device || onDisk->code().value() == EDQUOT);
+    return onDisk && (onDisk->code() == std::errc::no_space_on_device || onDisk->code().value() == EDQUOT ||
+                      onDisk->code() == std::errc::file_too_large);
+}
+
+/// Which room the data folder lacks: a file system can run out of files while it has bytes to spare.
+std::string roomLacking() {
+    struct statvfs room {};
+    if (statvfs(Device::get().dataFolder.c_str(), &room) == 0 && room.f_files > 0 && room.f_favail == 0)
+        return "its file system has no inodes left for new files";
+    return "the disk is full";
 }
 
 /// The last line that a check wrote, no longer than a line of the log should be: of a long output, only its end is
@@ -104,8 +112,9 @@ void HotUpdate::start() {
 bool HotUpdate::prepareFolder() {
     const LocalContent content;
     try {
+        content.claimFolders();
         // What a check that was cut short left, which no start needs.
-        guarded([&] { content.clearCheck(); });
+        content.clearCheck();
         ResManager::DeleteOldFile();
         guarded(ResManager::MoveFile);  // The update can do without the copies, and the next start tries again.
         if (!content.trustLastStart()) guarded(ResManager::MoveFile);
@@ -149,7 +158,7 @@ Routine HotUpdate::runUpdate() {
     const std::string localText = content.read(VERSION_FILE);
     logError("本地version.txt {} {}", (LOCAL_RES_URL() / VERSION_FILE).string(), localText);
 
-    co_await DownLoad(serverPathOf(VERSION_FILE), kLargestVersion,
+    co_await DownLoad(serverPathOf(VERSION_FILE), kLargestVersionText,
                       std::bind_front(&HotUpdate::takeServerVersion, this));
     const bool upToDate = !failed_ && sameVersion(localText, svrVer);
     if (!failed_ && !upToDate && content.refused(contentVersion(svrVer))) {
@@ -170,7 +179,7 @@ Routine HotUpdate::fetchChanges() {
     logInfo("发现版本差异");
     const LocalContent content;
     co_await waitSeconds(kPauseBeforeList);
-    co_await DownLoad(serverPathOf(kListFile), kLargestList, [&](const std::string& sList) {
+    co_await DownLoad(serverPathOf(kListFile), kLargestListText, [&](const std::string& sList) {
         if (!mayDescribe(contentVersion(svrVer), sList)) throw std::runtime_error("the list is of another version");
         serverList_ = ResourceList(sList);
         workList_ = content.prepareFor(serverList_);
@@ -223,7 +232,8 @@ void HotUpdate::giveUp(const std::exception& reason) {
     failed_ = true;
     outOfRoom_ = outOfRoom_ || isOutOfRoom(reason);
     if (outOfRoom_ && !triedInMoreRoom_) {
-        logWarning("The update has no room ({}), so what the game can do without gives way", reason.what());
+        logWarning("The update has no room ({}; {}), so what the game can do without gives way", reason.what(),
+                   roomLacking());
     } else {
         logWarning("The update is left for the next start: {}", reason.what());
     }
@@ -251,15 +261,22 @@ Routine HotUpdate::commit(bool upToDate) {
         // What is staged then belongs to a version that the server has taken back.
         if (upToDate) content.discardStaged();
         content.checkStaged(serverList_);
-        run = content.prepareCheck(std::min(kCheckSeconds, secondsLeft()));
     } catch (const std::exception& failure) {
         // Either the whole set is installed or none of it; the next start fetches it again.
         guarded([&] { content.discardStaged(); });
         giveUp(failure);
         co_return;
     }
+    try {
+        run = content.prepareCheck(std::min(kCheckSeconds, secondsLeft()));
+    } catch (const std::exception& failure) {
+        // Such as a disk with no room for the check's view: the set stays staged, to be checked once there is.
+        giveUp(failure);
+        content.clearCheck();
+        co_return;
+    }
     if (run) co_await check(*run);
-    guarded([&] { content.clearCheck(); });
+    content.clearCheck();
     if (failed_) co_return;
     try {
         content.beginCommit(svrVer);
@@ -274,30 +291,33 @@ Routine HotUpdate::commit(bool upToDate) {
     }
 }
 
-Routine HotUpdate::check(CheckRun run) {
-    if (!checkSet_) co_return;
+Routine HotUpdate::runCheck(const CheckRun& run, CheckVerdict& verdict) {
     const std::unique_ptr<Program> program = checkSet_(run);
     co_await program->finished();
     const ProgramEnding& ending = program->ending();
-    const std::string said = lastLineOf(run.output);
-    using Kind = ProgramEnding::Kind;
-    if (ending.kind == Kind::Exited && ending.code == kCheckPassed) {
-        logInfo("The update's check took {:.2f} s and {}", ending.seconds, said);
-    } else if (ending.kind == Kind::NotStarted) {
-        giveUp(std::runtime_error("its check could not be started (" + ending.error + ")"));
-    } else if (ending.kind == Kind::Exited && ending.code == kCheckCannotRun) {
-        giveUp(std::runtime_error("its check could not run: " + said));
-    } else if (ending.kind == Kind::OutOfTime && run.seconds < kCheckSeconds) {
-        giveUp(std::runtime_error(fmt::format("the update took more than {} s", kLongestUpdate.count())));
-    } else if (ending.kind == Kind::OutOfTime) {
-        refuse(fmt::format("its check took more than {:g} s", kCheckSeconds));
-    } else if (ending.kind == Kind::Signalled) {
-        refuse(fmt::format("its check stopped on signal {}", ending.code));
-    } else if (ending.code == kCheckRefused || ending.code == kCheckOutOfMemory) {
-        refuse(said);
-    } else {
-        refuse(fmt::format("its check stopped with status {}: {}", ending.code, said));
+    verdict = judgeCheck(ending, run, lastLineOf(run.output));
+    if (verdict.kind == CheckVerdict::Kind::Passed) {
+        logInfo("The update's check took {:.2f} s, and {:.2f} s of processor time, and {}", ending.seconds,
+                ending.processorSeconds, verdict.reason);
     }
+}
+
+Routine HotUpdate::check(CheckRun run) {
+    if (!checkSet_) co_return;
+    CheckVerdict verdict;
+    co_await runCheck(run, verdict);
+    if (verdict.kind == CheckVerdict::Kind::Crashed) {
+        // A check program that crashes on every set, such as one whose copy was cut short, is not the set's fault.
+        const CheckRun control{.view = Device::get().assetsFolder,
+                               .scratch = run.scratch,
+                               .output = run.output.parent_path() / "packaged-output",
+                               .seconds = std::min(kCheckSeconds, secondsLeft())};
+        CheckVerdict packaged;
+        co_await runCheck(control, packaged);
+        verdict = judgeCrash(verdict, packaged);
+    }
+    if (verdict.kind == CheckVerdict::Kind::Refused) refuse(verdict.reason);
+    if (verdict.kind == CheckVerdict::Kind::Retried) giveUp(std::runtime_error(verdict.reason));
 }
 
 }  // namespace KV::Scripts::module::Game

@@ -10,6 +10,7 @@
 
 #include "engine/core/callback.h"
 #include "engine/scene/component.h"
+#include "framework/update/check_verdict.h"
 #include "framework/update/local_content.h"
 
 namespace KV::Scripts::module::Game {
@@ -60,6 +61,8 @@ private:
     void refuse(const std::string& reason);
     engine::Routine commit(bool upToDate);
     engine::Routine check(update::CheckRun run);
+    /// Runs the check, and tells what its ending says.
+    engine::Routine runCheck(const update::CheckRun& run, update::CheckVerdict& verdict);
     double secondsLeft() const;
 
     engine::Action bindActivity_;

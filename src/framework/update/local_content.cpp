@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <set>
+#include <string_view>
 
 #include "engine/core/device.h"
 #include "engine/core/errors.h"
@@ -33,6 +35,30 @@ constexpr size_t kLongestStopNote = 400;
 constexpr const char* kEndedEarly = "ended-early.txt";
 /// The version that is not fetched again until the server has another.
 constexpr const char* kRefused = "refused.txt";
+/// The folders of scratch beside the content's: what the check sees and writes, and downloads that were set aside.
+constexpr const char* kCheckSuffix = ".check";
+constexpr const char* kSetAsideSuffix = ".set-aside";
+/// How many names such a folder may take, when the ones before cannot be removed.
+constexpr int kFreshNames = 8;
+
+/// The most that each file of the game's own in the version folder may hold. One that holds more is damaged, however
+/// that came about, and is never read: a file that a start reads whole must not take its memory.
+std::uintmax_t capOf(std::string_view name) {
+    if (name == kListFile) return kLargestListText * 2;  // the server's lines, and the package's
+    if (name == kPartNote) return kLargestListText;
+    if (name == kStartMark) return kLargestVersionText + kLongestStopNote + kLargestVersionText;
+    return kLargestVersionText;
+}
+
+/// Removes a folder of the game's, or whatever stands in its place, as far as it can; false, with a warning, when
+/// something of it stays. A link is removed, and what it leads to is not touched.
+bool removeOwn(const fs::path& place) {
+    std::error_code failure;
+    fs::remove_all(place, failure);
+    if (!failure) return true;
+    logWarning("{}: cannot be removed ({}), so it is left, and tried again later", place.string(), failure.message());
+    return false;
+}
 
 /// By their paths from the folder; none when it is missing. Links count as files, and are not followed.
 std::vector<fs::path> filesBelow(const fs::path& folder) {
@@ -59,6 +85,27 @@ void makeOwnFolders(const fs::path& base, const fs::path& below) {
 
 }  // namespace
 
+void LocalContent::claimFolders() const {
+    makeOwnFolders(folder_.parent_path(), fs::path(folder_.filename()) / kVersionFolder);
+}
+
+std::vector<fs::path> LocalContent::namesOf(const std::string& suffix) const {
+    std::vector<fs::path> names;
+    for (int i = 0; i < kFreshNames; ++i)
+        names.emplace_back(folder_.string() + suffix + (i == 0 ? "" : fmt::format("-{}", i + 1)));
+    return names;
+}
+
+fs::path LocalContent::freshFolder(const std::string& suffix) const {
+    std::optional<fs::path> free;
+    for (const fs::path& name : namesOf(suffix)) {
+        if (fs::symlink_status(name).type() != fs::file_type::not_found && !removeOwn(name)) continue;
+        if (!free) free = name;
+    }
+    if (!free) throw std::runtime_error(fmt::format("{}{}: none of its names can be used", folder_.string(), suffix));
+    return *free;
+}
+
 bool ownFileAt(const fs::path& place) {
     const fs::file_type type = fs::symlink_status(place).type();
     if (type == fs::file_type::regular) return true;
@@ -81,31 +128,37 @@ bool LocalContent::keepUsableDownloads() const {
         try {
             checkDownload(folder_ / file, listed);
         } catch (const std::exception& failure) {
-            logWarning(
-                "The downloaded {} cannot be used ({}), so all that was downloaded is set aside in {} and the "
-                "packaged content is used",
-                file.string(), failure.what(), setAside().string());
-            moveAside();
+            moveAside(fmt::format("The downloaded {} cannot be used ({})", file.string(), failure.what()));
             return false;
         }
     }
     return true;
 }
 
-void LocalContent::moveAside() const {
+void LocalContent::moveAside(const std::string& why) const {
     try {
-        fs::remove_all(setAside());
-        fs::rename(folder_, setAside());
-    } catch (const fs::filesystem_error& failure) {
-        logWarning("{}: cannot set the downloads aside ({}), so this start runs on the packaged content",
-                   failure.path1().string(), failure.code().message());
+        const fs::path aside = freshFolder(kSetAsideSuffix);
+        logWarning("{}, so all that was downloaded is set aside in {} and the packaged content is used", why,
+                   aside.string());
+        fs::rename(folder_, aside);
+    } catch (const std::exception& failure) {
+        logWarning("{}, and the downloads cannot be set aside ({}), so this start runs on the packaged content", why,
+                   failure.what());
         KV::ResManager::UsePackagedContent();
     }
 }
 
 std::string LocalContent::read(const char* versionFile) const {
     const fs::path file = versionFolder() / versionFile;
-    return ownFileAt(file) ? readFile(file).value_or("") : "";
+    if (!ownFileAt(file)) return "";
+    std::error_code failure;
+    if (const std::uintmax_t size = fs::file_size(file, failure); !failure && size > capOf(versionFile)) {
+        logWarning("{} holds {} bytes, more than the {} that it may, so it is taken as damaged and replaced",
+                   file.string(), size, capOf(versionFile));
+        fs::remove(file);
+        return "";
+    }
+    return readFile(file).value_or("");
 }
 
 void LocalContent::save(const ResourceList& list) const { writeFile(versionFolder() / kListFile, list.text()); }
@@ -138,7 +191,7 @@ void LocalContent::expect(const Resource& resource) const {
     const fs::path note = versionFolder() / kPartNote, part = partOf(incoming());
     ownFileAt(incoming());
     const bool kept = ownFileAt(part) && ownFileAt(note);
-    if (kept && ResourceList(readFile(note).value_or("")).has(resource)) return;
+    if (kept && ResourceList(read(kPartNote)).has(resource)) return;
     // The note goes first: a part without one is never taken for another file's.
     fs::remove(note);
     fs::remove(partOf(incoming()));
@@ -200,20 +253,25 @@ void LocalContent::checkStaged(const ResourceList& set) const {
 
 std::optional<CheckRun> LocalContent::prepareCheck(double seconds) const {
     if (filesBelow(staging()).empty()) return std::nullopt;
-    clearCheck();
-    CheckRun run{.view = checkFolder() / "view",
-                 .scratch = checkFolder() / "data",
-                 .output = checkFolder() / "output",
+    const fs::path folder = freshFolder(kCheckSuffix);
+    CheckRun run{.view = folder / "view",
+                 .scratch = folder / "data",
+                 .fresh = std::vector<fs::path>(),
+                 .output = folder / "output",
                  .seconds = seconds};
     for (const fs::path& file : filesBelow(staging())) {
-        if (isBundle(file)) run.fresh.push_back(run.view / folder_.filename() / file);
+        if (isBundle(file)) run.fresh->push_back(run.view / folder_.filename() / file);
     }
     fs::create_directories(run.scratch);
     linkAsInstalled(run.view);
     return run;
 }
 
-void LocalContent::clearCheck() const { fs::remove_all(checkFolder()); }
+void LocalContent::clearCheck() const {
+    for (const fs::path& name : namesOf(kCheckSuffix)) {
+        if (fs::symlink_status(name).type() != fs::file_type::not_found) removeOwn(name);
+    }
+}
 
 void LocalContent::linkAsInstalled(const fs::path& view) const {
     const auto link = [](const fs::path& file, const fs::path& place) {
@@ -221,7 +279,8 @@ void LocalContent::linkAsInstalled(const fs::path& view) const {
         fs::remove(place);
         fs::create_symlink(file, place);
     };
-    const fs::path& packaged = Device::get().assetsFolder;
+    // The package is the installer's, and may be reached through a link, which is followed.
+    const fs::path packaged = fs::canonical(Device::get().assetsFolder);
     for (const fs::path& file : filesBelow(packaged)) link(packaged / file, view / file);
     // Each layer hides the one before it, as the loaders look in the writable folder before the packaged one.
     for (const fs::path& place : {folder_, staging()}) {
@@ -244,7 +303,8 @@ void LocalContent::beginCommit(const std::string& versionText) const {
 
 void LocalContent::finishCommit() const {
     const fs::path note = versionFolder() / kComingVersionFile;
-    if (!fs::exists(note)) return;
+    // A note that is damaged decides nothing: the staged files then wait for the update to check them again.
+    if (!ownFileAt(note) || read(kComingVersionFile).empty()) return;
     try {
         for (const fs::path& file : filesBelow(staging())) fs::rename(staging() / file, folder_ / file);
         fs::remove_all(staging());
@@ -295,16 +355,13 @@ bool LocalContent::trustLastStart() const {
         fs::remove(versionFolder() / kEndedEarly, ignored);
         return true;
     }
-    const std::string note = readFile(mark).value_or("");
+    const std::string note = read(kStartMark);
     const size_t lineEnd = std::min(note.find('\n'), note.size());
     const std::string version = note.substr(0, lineEnd);
     const std::string how = lineEnd < note.size() ? note.substr(lineEnd + 1) : "ended before its home screen";
     const bool again = !version.empty() && read(kEndedEarly) == version;
-    logWarning(
-        "The last start on downloaded content (version {}) {}, so all that was downloaded is set aside in {} and the "
-        "packaged content is used{}",
-        version, how, setAside().string(), again ? "; as it did so twice, the server's next version is awaited" : "");
-    moveAside();
+    moveAside(fmt::format("The last start on downloaded content (version {}) {}{}", version, how,
+                          again ? ", and as it did so twice, the server's next version is awaited" : ""));
     if (again) {
         refuse(version);
     } else {
@@ -321,8 +378,11 @@ void LocalContent::refuse(const std::string& version) const {
 bool LocalContent::refused(const std::string& version) const { return !version.empty() && read(kRefused) == version; }
 
 void LocalContent::makeRoom() const {
-    fs::remove_all(setAside());
-    fs::remove_all(checkFolder());
+    for (const char* suffix : {kSetAsideSuffix, kCheckSuffix}) {
+        for (const fs::path& name : namesOf(suffix)) {
+            if (fs::symlink_status(name).type() != fs::file_type::not_found) removeOwn(name);
+        }
+    }
     fs::remove_all(partOf(incoming()));
     fs::remove_all(versionFolder() / kPartNote);
 }

@@ -28,8 +28,13 @@ public:
     LocalContent();
 
     const std::filesystem::path& folder() const { return folder_; }
+    /// Makes the content's folder and its version folder folders of the game's own: a link or a file in the place of
+    /// one is removed, and not followed, since what it leads to is not the game's.
+    void claimFolders() const;
     std::filesystem::path versionFolder() const { return folder_ / kVersionFolder; }
-    /// A version file's text. A missing one is empty, which makes all of the server's content look new.
+    /// The text of a file of the game's own in the version folder. A missing one is empty, which makes all of the
+    /// server's content look new; so is one larger than such a file may be, which is damaged, and removed with a
+    /// warning so that it is replaced.
     std::string read(const char* versionFile) const;
 
     /// Where a download goes until it is staged. What arrives of a download that runs out of time waits beside it, in
@@ -59,7 +64,7 @@ public:
     /// The check of what is staged, as the content will stand with it, since a table may name a row that another
     /// lacks; nothing when nothing is staged. The check's folder is emptied first.
     std::optional<CheckRun> prepareCheck(double seconds) const;
-    /// Empties the check's folder, which holds nothing that outlives a check.
+    /// Empties the check's folder, which holds nothing that outlives a check, as far as it can, and never throws.
     void clearCheck() const;
     /// Decides that the staged files are the content of this version.txt. Nothing in use has changed if it fails.
     void beginCommit(const std::string& versionText) const;
@@ -96,12 +101,15 @@ public:
 
 private:
     std::filesystem::path staging() const { return folder_ / kStagingFolder; }
-    std::filesystem::path setAside() const { return folder_.string() + ".set-aside"; }
-    std::filesystem::path checkFolder() const { return folder_.string() + ".check"; }
+    /// The names that a folder of scratch beside the content's may take, by the ending of the first.
+    std::vector<std::filesystem::path> namesOf(const std::string& suffix) const;
+    /// Removes each of those names that can be, and gives the first that is free then: one that cannot be removed
+    /// stands in no one's way, and is tried again the next time.
+    std::filesystem::path freshFolder(const std::string& suffix) const;
     /// The copy that the game would load now: the downloaded one, or else the packaged one.
     std::filesystem::path inUse(const std::filesystem::path& file) const;
-    /// Moves the downloads aside; when that fails, the packaged content is used for the run all the same.
-    void moveAside() const;
+    /// Moves the downloads aside, saying why; when that fails, the packaged content is used for the run all the same.
+    void moveAside(const std::string& why) const;
     /// Fills an empty folder with links to the files that the game will load once the staged ones are in use.
     void linkAsInstalled(const std::filesystem::path& view) const;
     ResourceList list() const { return ResourceList(read(kListFile)); }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/io/program.h"
@@ -17,8 +18,15 @@ inline constexpr std::size_t kCheckMemory = std::size_t{128} << 20;
 /// Of that, what its program's code and libraries take, which other processes share: the rest is its data.
 inline constexpr std::size_t kCheckCode = std::size_t{32} << 20;
 inline constexpr std::size_t kCheckData = kCheckMemory - kCheckCode;
-/// The most time that the check may take, within what the update has left of its total.
+/// The most of the machine's time that the check may take, within what the update has left of its total. It bounds the
+/// start, and says nothing of the set: a check that was stopped, or shares its core with others, takes long on a set
+/// that is sound. A set that a check passes over it is checked again at the next start.
 inline constexpr double kCheckSeconds = 10;
+/// The processor time that the check may spend, its threads' together, which a busy machine does not lengthen. It is
+/// some three times what the check of the whole of the release's content spends in the slowest build, the one under
+/// the sanitizers (1.8 s, and 0.9 s without them), and well within kCheckSeconds, so that a set that keeps the check
+/// busy is refused on an idle machine before its time is up. A set that the check spends it on is refused.
+inline constexpr int kCheckProcessorSeconds = 6;
 
 /// What the check program's exit status says; any other status, or a signal, is a crash.
 /// None of them is one that a runtime or a shell gives a program that it stops.
@@ -38,11 +46,12 @@ struct CheckRun {
     /// An empty folder, which stands in the place of the writable one.
     std::filesystem::path scratch;
     /// The bundles in the view that the set brings. Only their assets are read and decoded in full: those of the rest
-    /// were when they came.
-    std::vector<std::filesystem::path> fresh;
+    /// were when they came. Nothing for all of them.
+    std::optional<std::vector<std::filesystem::path>> fresh;
     /// Takes what the check writes: its verdict is the last line.
     std::filesystem::path output;
     double seconds = kCheckSeconds;
+    int processorSeconds = kCheckProcessorSeconds;
 };
 
 /// Starts the check. The program is the application's to know, since it takes the game's own parts.

@@ -6,6 +6,7 @@
 //     gameVersion.txt   the release that the content belongs to, exactly, then anything after a "|"
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,6 +21,12 @@ inline constexpr const char* kStagingFolder = "down";
 inline constexpr const char* kVersionFile = "version.txt";
 inline constexpr const char* kListFile = "resList.txt";
 inline constexpr const char* kGameVersionFile = "gameVersion.txt";
+
+/// version.txt is one short line: a digest, and perhaps a remark.
+inline constexpr std::size_t kLargestVersionText = std::size_t{1} << 10;
+/// The list has a line of some forty bytes for each file of the content, which has fewer than a hundred. Once read, a
+/// line costs a few hundred bytes, so that a list this long costs less than 20 MB even of the shortest lines.
+inline constexpr std::size_t kLargestListText = std::size_t{256} << 10;
 
 std::string firstField(std::string_view text);
 /// The part of a version.txt that is compared: its first field, without line breaks.
