@@ -10,6 +10,11 @@ namespace {
 
 using Kind = CheckVerdict::Kind;
 
+/// Of the processor time that the kernel held a program to, the least that it may report when it ends it: its account
+/// of the time spent runs a few per cent behind the clock that the limit is kept by. A machine of its own that allows
+/// the check less is told apart by this.
+constexpr double kAccountedShare = 0.9;
+
 /// The signals that the kernel sends a program for a fault of its own code. Any other comes from outside, such as a
 /// kill by a low-memory killer, or from a limit of the machine's.
 bool isFault(int signal) {
@@ -34,8 +39,10 @@ CheckVerdict judgeCheck(const engine::ProgramEnding& ending, const CheckRun& run
                                 "{:.1f} s of processor time, which says nothing of the set",
                                 run.seconds, ending.processorSeconds)};
         case Ended::Signalled:
-            // The kernel ends a program on its limit of processor time, and kills it if it goes on.
-            if (ending.processorSeconds >= run.processorSeconds)
+            // The kernel ends a program on its limit of processor time, and kills it if it goes on. What the kernel
+            // then reports the program to have spent falls a little short of the limit that it held it to.
+            if ((ending.code == SIGXCPU || ending.code == SIGKILL) &&
+                ending.processorSeconds >= kAccountedShare * run.processorSeconds)
                 return {Kind::Refused, fmt::format("its check spent its {} s of processor time", run.processorSeconds)};
             if (isFault(ending.code))
                 return {Kind::Crashed, fmt::format("its check stopped on {}", nameOf(ending.code))};

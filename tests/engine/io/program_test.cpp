@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <signal.h>
+
 #include <chrono>
 
 #include "engine/io/files.h"
@@ -53,6 +55,20 @@ TEST_F(ChildPrograms, AreGivenTheirArgumentsAsTheyAreAndNothingOfTheGamesOwn) {
     EXPECT_EQ(said.substr(0, said.find('\n')), tricky + "|1|4") << "stdin, stdout, stderr and the listing's own";
     EXPECT_THAT(said, testing::HasSubstr("to the error"));
     EXPECT_FALSE(std::filesystem::exists("gotcha"));
+}
+
+TEST_F(ChildPrograms, SpendNoMoreThanTheirProcessorTimeAndDumpNoCore) {
+    Program busy({.file = "/bin/sh",
+                  .arguments = {"-c", "ulimit -c; while :; do :; done"},
+                  .timeLimit = 10,
+                  .processorLimit = 1,
+                  .output = output});
+    Programs::get().waitUntilIdle();
+    EXPECT_EQ(busy.ending().kind, Kind::Signalled);
+    EXPECT_EQ(busy.ending().code, SIGXCPU);
+    EXPECT_GE(busy.ending().processorSeconds, 0.9) << "the kernel's account runs a little behind its limit";
+    EXPECT_LT(busy.ending().seconds, 10) << "ended by its processor time, not the machine's";
+    EXPECT_EQ(readFile(output).value_or(""), "0\n") << "it dumps no core";
 }
 
 TEST_F(ChildPrograms, ThatCannotStartSayWhy) {
