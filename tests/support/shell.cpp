@@ -1,6 +1,7 @@
 #include "support/shell.h"
 
 #include <fmt/core.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -40,8 +41,15 @@ pid_t childOf(pid_t parent) {
 }  // namespace
 
 std::string readKernelFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Read by the system's calls, since a process that ends while its file is read fails the read, which a stream
+    // would throw for.
+    std::string text;
+    const int in = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return text;
+    char buffer[4096];
+    for (ssize_t got; (got = read(in, buffer, sizeof buffer)) > 0;) text.append(buffer, size_t(got));
+    close(in);
+    return text;
 }
 
 Shell::Shell() : programs(shippedContent().parent_path() / "bin") {}
