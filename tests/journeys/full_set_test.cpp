@@ -28,15 +28,16 @@ namespace {
 constexpr long kMegabyte = 1L << 20;
 /// What a set within every cap may cost over the release, at a start and on any screen.
 constexpr long kMostExtra = 50 * kMegabyte;
-/// The check holds its data to its cap; under AddressSanitizer the process's memory is some times that, for the
-/// sanitizer's shadow, its red zones and its own records.
+/// What the check of a set within every cap may need: about half of what it may hold, of which the check of an ordinary
+/// update already takes some 40 MB. Under AddressSanitizer the check's process holds some 190 MB before it reads
+/// anything, for the sanitizer's shadow and its own records, and what it holds is some times more besides.
+constexpr long kMostForTheCheck = long(update::kCheckMemory) / 2;
 #ifdef __SANITIZE_ADDRESS__
-constexpr long kCheckProcess = 3 * long(update::kCheckMemory);
+constexpr long kSanitizerFactor = 3;
 #else
-constexpr long kCheckProcess = long(update::kCheckMemory);
+constexpr long kSanitizerFactor = 1;
 #endif
-/// What the check of a set within every cap may need: about half of what it may hold.
-constexpr long kMostForTheCheck = kCheckProcess / 2;
+constexpr long kMostOverAnOrdinaryCheck = kSanitizerFactor * (kMostForTheCheck - 40 * kMegabyte);
 
 constexpr int kCells = Limits::kMostCells;
 constexpr int kLevelsInAChapter = 10;
@@ -412,6 +413,13 @@ Set fullSet(const Past& past = {}) {
     return set;
 }
 
+/// The release's set with one table changed, as an ordinary update brings.
+Set ordinarySet() {
+    Bundle::Files files = shippedFiles("csv.bundle");
+    files["global.csv"] = replaceAll(files.at("global.csv"), "PVPWinGold,200", "PVPWinGold,250");
+    return {{"csv.bundle", files}};
+}
+
 /// A player at home who owns every cue that the full set has, with the starter in use, and gold to spend.
 playtest::PrefValues playerPrefs() {
     std::vector<std::string> owned;
@@ -510,7 +518,20 @@ TEST(FullSet, InstallsAndCostsEveryStartAndScreenAndItsCheckLittleMoreThanTheRel
     ASSERT_THAT(installing.log, Not(HasSubstr("refused"))) << installing.log;
     const long checked = checkPeak(installing.log);
     ASSERT_GT(checked, 0) << "the check passed the set:\n" << installing.log;
+    {
+        const Publication update(ordinarySet());
+        Shell ordinary;
+        playBefore(ordinary);
+        const long ordinaryCheck = checkPeak(startAgainst(ordinary, update, "wait 4\n").log);
+        ASSERT_GT(ordinaryCheck, 0) << "the check passed an ordinary update";
+        EXPECT_LE(checked, ordinaryCheck + kMostOverAnOrdinaryCheck)
+            << "the check's peak is " << megabytes(checked) << ", and for an ordinary update "
+            << megabytes(ordinaryCheck);
+        std::cout << "the check's peak for an ordinary update: " << megabytes(ordinaryCheck) << "\n";
+    }
+#ifndef __SANITIZE_ADDRESS__
     EXPECT_LE(checked, kMostForTheCheck) << "the check's peak is " << megabytes(checked);
+#endif
     for (const char* bundle : {"csv.bundle", "level.bundle", "icon_res.bundle", "stick100.bundle"})
         EXPECT_TRUE(fs::exists(onFull / "data/Android" / bundle)) << bundle << " is installed";
     std::cout << "the check's peak: " << megabytes(checked) << "\n";
