@@ -7,10 +7,11 @@
 
 namespace app {
 
-/// All the markup of a set, its layouts, templates and levels, which the game holds as trees once read: many times
-/// the release's 480 kB and 4700 elements, and a small part of what the caps of one text would let a set hold.
-inline constexpr std::size_t kLargestMarkupInAll = std::size_t{4} << 20;
-inline constexpr int kMostMarkupElementsInAll = 50'000;
+/// All the markup of a set, its layouts, templates and levels, which the game holds as trees once read: four times the
+/// release's 480 kB and five times its 4700 elements. The check holds the layouts' trees all at once, and builds every
+/// component besides: at twice these a set within every cap took the check to 75 MB of the 128 that it may hold.
+inline constexpr std::size_t kLargestMarkupInAll = std::size_t{2} << 20;
+inline constexpr int kMostMarkupElementsInAll = 25'000;
 /// The levels' texts, which every start reads: many times the release's 71 kB.
 inline constexpr std::size_t kLargestLevelsInAll = std::size_t{1} << 20;
 

@@ -17,7 +17,7 @@ void require(bool sound, const Row& row, const std::string& column, const std::s
 
 template <class Row>
 void requirePicture(const std::string& package, const std::string& picture, const Row& row, const std::string& column) {
-    require(engine::ui::Packages::get().picture(package, picture) != nullptr, row, column,
+    require(engine::ui::Packages::get().hasPicture(package, picture), row, column,
             fmt::format("needs the picture \"{}\" in {}", picture, package));
 }
 

@@ -37,6 +37,11 @@ std::shared_ptr<const Picture> Packages::picture(const std::string& package, con
     return resources && Picture::existsIn(*resources, name) ? resources->load<Picture>(name) : nullptr;
 }
 
+bool Packages::hasPicture(const std::string& package, const std::string& name) const {
+    const auto found = packages_.find(package);
+    return found != packages_.end() && found->second.resources && Picture::existsIn(*found->second.resources, name);
+}
+
 void Packages::check() const {
     for (const auto& [name, package] : packages_) {
         for (const auto& component : package.components) buildComponent({component.second, name}, package.guarded);

@@ -94,6 +94,8 @@ public:
     std::unique_ptr<Group> create(const std::string& package, const std::string& component) const;
     /// Empty when there is no such picture.
     std::shared_ptr<const Picture> picture(const std::string& package, const std::string& name) const;
+    /// Whether the package has the picture, which is not read for it.
+    bool hasPicture(const std::string& package, const std::string& name) const;
 
     /// Builds every component of every package, to find the mistakes.
     void check() const;

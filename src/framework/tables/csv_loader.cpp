@@ -26,10 +26,6 @@ const engine::Bundle& CsvDataCached_Higher::bundle() {
 namespace KV::Scripts::module::Game {
 namespace {
 
-/// What all the tables together may hold: many times the release's 9.5 kB, and a small part of what the tables could
-/// hold each, since a start holds them all for the whole run and the check reads them besides all else.
-constexpr size_t kLargestTables = size_t{1} << 20;
-
 /// Every table of a bundle, read through its declaration and held to the rows that the others name.
 template <class... Rows>
 class TableSet {
@@ -45,9 +41,9 @@ private:
     template <class Row>
     Table<Row> read(const engine::Bundle& bundle) {
         const std::string text = bundle.read(Row::kFile);
-        if ((bytes_ += text.size()) > kLargestTables) {
+        if ((bytes_ += text.size()) > CSVLoader::kLargestTables) {
             throw engine::ContentError(fmt::format("{}: its tables hold more than the {} bytes that all may hold",
-                                                   bundle.file().filename().string(), kLargestTables));
+                                                   bundle.file().filename().string(), CSVLoader::kLargestTables));
         }
         return Table<Row>(Row::kFile, parseCsv(text, Row::kFile, CsvGaps::Skip));
     }

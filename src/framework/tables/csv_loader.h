@@ -62,6 +62,10 @@ namespace KV::Scripts::module::Game {
 using namespace CSV;
 
 struct CSVLoader {
+    /// What all the tables together may hold: many times the release's 9.5 kB, and a small part of what the tables
+    /// could hold each, since a start holds them all for the whole run and the check reads them besides all else.
+    static constexpr size_t kLargestTables = size_t{1} << 20;
+
     /// Loads every table through its declaration, and checks the rows that each names in the others; a table that
     /// breaks a rule is a ContentError, and none is loaded then. References into tables last until the next call.
     static void LoadCSV();
