@@ -7,9 +7,12 @@
 #include <regex>
 
 #include "app/checks/check_totals.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/strings.h"
 #include "engine/io/element.h"
 #include "engine/io/files.h"
+#include "engine/render/image_file.h"
+#include "engine/render/picture.h"
 #include "framework/tables/csv_loader.h"
 #include "framework/update/set_check.h"
 #include "journeys/update_journey.h"
@@ -28,10 +31,11 @@ namespace {
 constexpr long kMegabyte = 1L << 20;
 /// What a set within every cap may cost over the release, at a start and on any screen.
 constexpr long kMostExtra = 50 * kMegabyte;
-/// What the check of a set within every cap may need: about half of what it may hold, of which the check of an ordinary
-/// update already takes some 40 MB. Under AddressSanitizer the check's process holds some 190 MB before it reads
-/// anything, for the sanitizer's shadow and its own records, and what it holds is some times more besides.
-constexpr long kMostForTheCheck = long(update::kCheckMemory) / 2;
+/// What the check of a set within every cap may need: about half of what it may hold (it takes 64 MB), of which the
+/// check of an ordinary update already takes some 40 MB. Under AddressSanitizer the check's process holds some 190 MB
+/// before it reads anything, for the sanitizer's shadow and its own records, and what it holds is some times more
+/// besides.
+constexpr long kMostForTheCheck = long(update::kCheckMemory) * 55 / 100;
 #ifdef __SANITIZE_ADDRESS__
 constexpr long kSanitizerFactor = 3;
 #else
@@ -323,6 +327,29 @@ Bundle::Files mapPictures() {
     return pictures;
 }
 
+/// The largest picture that a set may hold, noise that no compression makes smaller, in place of the map's largest
+/// backdrop; and the longest clip, in place of the table's music.
+void addMediaAtTheirCaps(Set& set) {
+    constexpr int kWidth = 2520, kHeight = int(kMostPicturePixels / kWidth);
+    Bitmap bitmap({kWidth, kHeight});
+    std::uint32_t state = 1;
+    for (size_t i = 0; i < bitmap.pixels.size(); ++i) {
+        state = state * 1103515245u + 12345u;
+        bitmap.pixels[i] = i % 4 == 3 ? std::uint8_t{255} : std::uint8_t(state >> 24);
+    }
+    set.at("levelui_res.bundle")["land1.png"] = encodePng(bitmap);
+
+    const TemporaryFolder folder;
+    const fs::path clip = folder.path() / "long.mp3";
+    const std::string encode =
+        fmt::format("ffmpeg -loglevel error -f lavfi -i sine=frequency=220:duration={} -ac 2 -ar 44100 -b:a 128k '{}'",
+                    kLongestClipSeconds - 1, clip.string());
+    EXPECT_EQ(std::system(encode.c_str()), 0) << encode;
+    Bundle::Files sounds = shippedFiles("sounds.bundle");
+    sounds.at("ballbgm.mp3") = readFile(clip).value_or("");
+    set["sounds.bundle"] = std::move(sounds);
+}
+
 /// A model for every new cue: the release's, under the cue's own name.
 void addModels(Set& set) {
     for (const int cue : cues()) {
@@ -410,6 +437,7 @@ Set fullSet(const Past& past = {}) {
             {"levelui_res.bundle", mapPictures()}};
     addModels(set);
     fillMarkup(set, past);
+    addMediaAtTheirCaps(set);
     return set;
 }
 

@@ -53,6 +53,13 @@ void checkContent(const std::filesystem::path& packed, const std::filesystem::pa
     // reads what was downloaded, which names the bundle at fault.
     checkTotals(packed);
     for (const auto& file : filesIn(packed, ".bundle")) update::checkReading(file);
+    // The pictures and clips before the tables and the layouts, which stay held once read: what decoding takes then
+    // comes on top of nothing else.
+    if (fresh) {
+        checkAssets(*fresh);
+    } else {
+        checkAssets(packed);
+    }
     checkTables();
     checkLevels();
 
@@ -61,11 +68,6 @@ void checkContent(const std::filesystem::path& packed, const std::filesystem::pa
         checkTemplates(bundle);
     }
     checkPackages(packed);
-    if (fresh) {
-        checkAssets(*fresh);
-    } else {
-        checkAssets(packed);
-    }
 }
 
 }  // namespace app

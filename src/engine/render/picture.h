@@ -13,10 +13,11 @@ namespace engine {
 class Bundle;
 
 /// The largest picture that content may hold. A side of 4096 is what nearly every GPU that runs GLES 3 takes as one
-/// texture, and 4 Mpx, 16 MB once decoded, covers the widest screen (2520 by 1080) with room to spare; the release's
-/// largest is 1890 by 810.
+/// texture, and the pixels of the widest screen (2520 by 1080), 11 MB once decoded, are all that any screen shows; the
+/// release's largest is 1890 by 810. Twice as many took the check of a set with such a picture past half of what it
+/// may hold, since decoding a picture holds two copies of it.
 inline constexpr int kLongestPictureSide = 4096;
-inline constexpr long kMostPicturePixels = 4L << 20;
+inline constexpr long kMostPicturePixels = 2520L * 1080;
 
 /// Load it with `bundle.load<Picture>(name)`; the name has no ending.
 struct Picture {

@@ -39,8 +39,8 @@ TEST(Pictures, AreRefusedBeforeTheyAreDecodedWhenTheirHeaderIsNoneOrOverACap) {
         {"too wide a PNG", "p.png", pngHeader(4097, 10), R"("p.png" is 4097x10 pixels, more than the 4096 on a side)"},
         {"too tall a JPEG", "p.jpg", jpegHeader(10, 4097),
          R"("p.jpg" is 10x4097 pixels, more than the 4096 on a side)"},
-        {"too many pixels", "p.png", pngHeader(2049, 2048),
-         R"("p.png" is 2049x2048 pixels, more than the 4096 on a side and 4194304 in all that a picture may be)"},
+        {"too many pixels", "p.png", pngHeader(2521, 1080),
+         R"("p.png" is 2521x1080 pixels, more than the 4096 on a side and 2721600 in all that a picture may be)"},
         {"a width that wraps round", "p.png", pngHeader(0x80000000, 10), R"("p.png" is -2147483648x10 pixels)"},
     };
     for (const auto& c : cases) {
