@@ -28,10 +28,11 @@ constexpr std::string_view kMeasures = ".picture";
 constexpr size_t kDecoders = 4;
 /// What decoding a picture holds for each of its pixels: the image library's copy and the premultiplied one.
 constexpr long kBytesPerDecodedPixel = 8;
-/// What the pictures that are decoded at once may hold together: a little more than the release's largest (1.53 Mpx, 12
-/// MB to decode), and one larger than that decodes alone. A budget of the largest that a picture may be let an update
-/// that brings the release's own backdrops take the check to more than half of what it may hold.
-constexpr long kDecodingBudget = 16L << 20;
+/// What the pictures that are decoded at once may hold together: as much as the largest that a picture may be, with its
+/// file. That lets the release's pictures decode side by side, and, as a picture may have no more pixels than the
+/// widest screen, keeps the check of a set at every cap to about half of what it may hold; the pictures are checked
+/// before the tables and layouts are held, so that the two do not add up.
+constexpr long kDecodingBudget = long(kLargestBundleEntry) + kMostPicturePixels * kBytesPerDecodedPixel;
 
 /// Decodes pictures as the renderer does, on several threads, and lets each go once it is decoded. It holds back a
 /// picture until the others in hand leave room for it, so that the check needs little more memory than the largest.
