@@ -23,14 +23,6 @@ constexpr int kCheapCue = 10003;
 constexpr int kFineCue = 10008;
 constexpr int kOtherFineCue = 10010;
 
-/// The shipped tables, to be changed.
-engine::Bundle::Files shippedTables() {
-    engine::Bundle::Files files;
-    const engine::Bundle shipped(shippedContent() / "Android/csv.bundle");
-    for (const std::string& name : shipped.names()) files[name] = shipped.read(name);
-    return files;
-}
-
 /// The warnings that the running game logs from now on.
 struct Warnings {
     Warnings() {
@@ -365,7 +357,7 @@ TEST_F(Player, WhatTheContentLacksStaysInTheSaveAsItIsAndIsLeftOutOfPlay) {
     EXPECT_EQ(prefs().getString("LevelData"), "3|3|0;0;0;2|2");
 
     // Content that has the cue again plays it, in use as it was saved.
-    engine::Bundle::Files tables = shippedTables();
+    engine::Bundle::Files tables = shippedFiles("csv.bundle");
     tables["item.csv"] += "19999,,3,0,,\n";
     tables["equipment.csv"] += "19999,,2,,3,120,40,40,5,20,300,stick3\n";
     tables["shopEquipment.csv"] += "19999,,3,100,0,0\n";
@@ -375,7 +367,7 @@ TEST_F(Player, WhatTheContentLacksStaysInTheSaveAsItIsAndIsLeftOutOfPlay) {
     EXPECT_EQ(user().CurEquip->Energy, 7);
 
     // Taking up another cue is the player's choice, which the save keeps.
-    writeBundle("Android/csv.bundle", shippedTables());
+    writeBundle("Android/csv.bundle", shippedFiles("csv.bundle"));
     relaunch();
     user().DressEquip(user().GetEquipData(kCheapCue));
     frame();

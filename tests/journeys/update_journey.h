@@ -33,14 +33,6 @@ private:
     std::uintmax_t from_;
 };
 
-/// The files of a bundle that the game ships.
-inline engine::Bundle::Files shippedFiles(const std::string& bundle) {
-    engine::Bundle::Files files;
-    const engine::Bundle shipped(shippedContent() / "Android" / bundle);
-    for (const std::string& name : shipped.names()) files[name] = shipped.read(name);
-    return files;
-}
-
 /// The shipped content with some of its bundles replaced, published on a server of its own as the packing tool
 /// publishes a release. The server sends the new bundles with the fault given.
 class Publication {

@@ -4,6 +4,13 @@
 
 std::filesystem::path shippedContent() { return CUEBRIGHT_CONTENT; }
 
+engine::Bundle::Files shippedFiles(const std::string& bundle) {
+    engine::Bundle::Files files;
+    const engine::Bundle shipped(shippedContent() / "Android" / bundle);
+    for (const std::string& name : shipped.names()) files[name] = shipped.read(name);
+    return files;
+}
+
 std::filesystem::path testVideo() { return CUEBRIGHT_TEST_VIDEO; }
 
 void TestEngine::restart() {

@@ -10,6 +10,8 @@
 
 /// Where the build put the packed content.
 std::filesystem::path shippedContent();
+/// The files of a bundle that the game ships, such as "csv.bundle".
+engine::Bundle::Files shippedFiles(const std::string& bundle);
 /// A real MP4 that the build makes: two seconds of FFmpeg's test pattern, 320x180 at 25 frames a second.
 std::filesystem::path testVideo();
 

@@ -83,6 +83,8 @@ public:
     // Cues
 
     static constexpr int InitEquipId = CSV::EquipmentCSV::kStarter;
+    /// The most stars that a level's win or an achievement brings.
+    static constexpr int kMostStars = 3;
     /// In the order in which they were acquired.
     std::vector<std::unique_ptr<EquipData>> Equips;
     engine::Handle<EquipData> CurEquip;

@@ -16,13 +16,11 @@ constexpr const char* kClaimsKey = "achievementAward";
 constexpr const char* kTitleKey = "myLevel";
 constexpr const char* kStreakKey = "comboWin";
 
-constexpr int kMostStars = 3;
-
 int indexOf(int id) { return id - AchievementCSV::kFirstId; }
 
 /// Below the first threshold the stars stay as they were.
 int starsFor(const AchievementCSV& row, int counter, int starsBefore) {
-    if (counter >= row.value3) return kMostStars;
+    if (counter >= row.value3) return UserData::kMostStars;
     if (counter >= row.value2) return 2;
     return counter >= row.value1 ? 1 : starsBefore;
 }

@@ -19,7 +19,6 @@ constexpr const char* kStarsKey = "LevelData";
 constexpr const char* kRungKey = "AILevel";
 constexpr const char* kRungWinsKey = "AIWinCount";
 constexpr int kNotWon = 0;
-constexpr int kMostStars = 3;
 
 }  // namespace
 

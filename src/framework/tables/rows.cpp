@@ -81,22 +81,24 @@ const TableRules<ItemCSV>& ItemCSV::rules() {
     return kRules;
 }
 
-const TableRules<ShopCoinCSV>& ShopCoinCSV::rules() {
-    using Row = ShopCoinCSV;
+/// A page of the mall: offers of what `granted` gives, each a cell of its list. Made once for each table.
+template <class Row>
+static const TableRules<Row>& mallPage(Column<Row> granted) {
     static const TableRules<Row> kRules{
         .rows = {.numberedFrom = 1, .most = Limits::kMostCells},
-        .columns = {key(COLUMN(ID)), whole(COLUMN(coins), 1, Limits::kMostGranted),
-                    whole(COLUMN(discount), 0, kMostPercent), whole(COLUMN(price), 1, Limits::kMostPrice)}};
+        .columns = {key(COLUMN(ID)), std::move(granted), whole(COLUMN(discount), 0, kMostPercent),
+                    whole(COLUMN(price), 1, Limits::kMostPrice)}};
     return kRules;
+}
+
+const TableRules<ShopCoinCSV>& ShopCoinCSV::rules() {
+    using Row = ShopCoinCSV;
+    return mallPage<Row>(whole(COLUMN(coins), 1, Limits::kMostGranted));
 }
 
 const TableRules<ShopDiamondCSV>& ShopDiamondCSV::rules() {
     using Row = ShopDiamondCSV;
-    static const TableRules<Row> kRules{
-        .rows = {.numberedFrom = 1, .most = Limits::kMostCells},
-        .columns = {key(COLUMN(ID)), whole(COLUMN(diamonds), 1, Limits::kMostGranted),
-                    whole(COLUMN(discount), 0, kMostPercent), whole(COLUMN(price), 1, Limits::kMostPrice)}};
-    return kRules;
+    return mallPage<Row>(whole(COLUMN(diamonds), 1, Limits::kMostGranted));
 }
 
 const TableRules<ShopEquipCSV>& ShopEquipCSV::rules() {
