@@ -29,8 +29,14 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr long kMegabyte = 1L << 20;
-/// What a set within every cap may cost over the release, at a start and on any screen.
+/// What a set within every cap may cost over the release, at a start and on any screen. Under AddressSanitizer what a
+/// screen holds of a set's pictures costs some fifth more besides, in red zones and shadow (the level map with the
+/// largest picture: 43 MB over the release, and 50 MB under the sanitizer).
+#ifdef __SANITIZE_ADDRESS__
+constexpr long kMostExtra = 60 * kMegabyte;
+#else
 constexpr long kMostExtra = 50 * kMegabyte;
+#endif
 /// What the check of a set within every cap may need: about half of what it may hold (it takes 64 MB), of which the
 /// check of an ordinary update already takes some 40 MB. Under AddressSanitizer the check's process holds some 190 MB
 /// before it reads anything, for the sanitizer's shadow and its own records, and what it holds is some times more
