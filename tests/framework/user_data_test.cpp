@@ -1,7 +1,10 @@
+#include <fmt/core.h>
+
 #include <climits>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <regex>
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -306,7 +309,8 @@ TEST_F(Player, ARowNumberBeyondItsTablePlaysAsTheNearestWithAWarningAndStaysStor
     EXPECT_EQ(prefs().getInt("myLevel"), titles);
     EXPECT_EQ(prefs().getString("LevelData"), "2" + allWon.substr(1) + ";2|0");
     user().SetPVPLostCount();
-    EXPECT_EQ(prefs().getInt("AILevel"), rungs - 1) << "a loss moves it down from where it plays";
+    EXPECT_EQ(prefs().getInt("AILevel"), rungs + 2) << "a loss takes a rung from the saved one";
+    EXPECT_EQ(user().AILevel, rungs);
 }
 
 TEST_F(Player, SavedCuesAlwaysLoadWithTheStarterAndExactlyOneInUse) {
@@ -343,7 +347,7 @@ TEST_F(Player, WhatTheContentLacksStaysInTheSaveAsItIsAndIsLeftOutOfPlay) {
     for (const auto& cue : user().Equips) owned.push_back(cue->ID);
     EXPECT_THAT(owned, ElementsAre(kStarter, kCheapCue)) << "shown and counted are only the cues of the tables";
     EXPECT_EQ(user().CurEquip->ID, kStarter) << "the starter plays for the cue in use";
-    EXPECT_EQ(user().level, 3) << "the newest level of the chapters there are";
+    EXPECT_EQ(user().level, 1) << "the first level not yet won, of the chapters there are";
     EXPECT_EQ(user().achievementList.size(), 12u);
 
     // Play saves all that it changes, and leaves the rest as it was.
@@ -394,6 +398,110 @@ TEST_F(Player, WinsUnlockEveryLevelOnceAndReplaysNone) {
     const auto before = user().LevelData;
     relaunch();
     EXPECT_EQ(user().LevelData, before);
+}
+
+/// The stars as saved, read against chapters of other sizes: every level after a won one is open to its chapter's end,
+/// a chapter won whole opens the next, and a win saves what it opens and nothing else that the reading changed.
+TEST_F(Player, SavedStarsAreReadAgainstTheChaptersInUseAndOnlyAWinRewritesThem) {
+    const auto won = [](int levels) { return KV::formatNumbers(std::vector(levels, 3)); };
+    const struct {
+        const char* what;
+        std::vector<int> chapters;
+        std::string saved;
+        /// The reading, and the level to play next, both from 0.
+        std::string open;
+        LevelPlace next;
+        /// What a win of the next level with two stars saves.
+        std::string afterAWin;
+    } cases[] = {
+        {"a new player", {20, 20, 20}, "0", "0", {0, 0}, "2|0"},
+        {"a chapter won, with nothing after it", {20, 20, 20}, won(20), won(20) + ";0", {1, 0}, won(20) + ";2|0"},
+        {"a chapter that grew", {30, 20, 10}, won(20) + ";0", won(20) + "|0;0", {0, 20}, won(20) + "|2|0;0"},
+        {"a chapter that shrank", {10, 20, 30}, won(14) + "|0", won(10) + ";0", {1, 0}, won(14) + "|0;2|0"},
+        {"a chapter that came",
+         {20, 20, 20, 10},
+         won(20) + ";" + won(20) + ";" + won(20),
+         won(20) + ";" + won(20) + ";" + won(20) + ";0",
+         {3, 0},
+         won(20) + ";" + won(20) + ";" + won(20) + ";2|0"},
+        {"a chapter that went, with every level won",
+         {20, 20},
+         won(20) + ";" + won(20) + ";3|0",
+         won(20) + ";" + won(20),
+         {1, 19},
+         won(20) + ";" + won(19) + "|2;3|0"},
+        {"stars past three, which stay saved", {20, 20, 20}, "5|0", "3|0", {0, 1}, "5|2|0"},
+        {"a level not won between won ones", {20, 20, 20}, "3|0|3", "3|0|3|0", {0, 1}, "3|2|3|0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string table = "章节,名称,关卡数\nID,chapterName,chapterNumber\n";
+        for (size_t i = 0; i < c.chapters.size(); ++i)
+            table += fmt::format("{},第{}章,{}\n", i + 1, i + 1, c.chapters[i]);
+        engine::Bundle::Files tables = shippedFiles("csv.bundle");
+        tables["chapter.csv"] = table;
+        prefs().removeAll();
+        writeBundle("Android/csv.bundle", tables);
+        prefs().setString("LevelData", c.saved);
+        relaunch();
+
+        std::vector<std::string> open;
+        for (const auto& stars : user().LevelData) open.push_back(KV::formatNumbers(stars));
+        EXPECT_EQ(engine::join(open, ";"), c.open);
+        EXPECT_EQ(user().nextLevel(), c.next);
+        EXPECT_EQ(user().level, c.next.index());
+        EXPECT_EQ(prefs().getString("LevelData"), c.saved) << "a start writes nothing";
+
+        user().SetLevelData(c.next.chapter, c.next.inChapter, 2);
+        EXPECT_EQ(prefs().getString("LevelData"), c.afterAWin);
+    }
+}
+
+/// A cue's wear as saved, read against rows that give it another limit or none: it plays as the nearest that the row
+/// allows, and a match of wear takes one from the wear as saved.
+TEST_F(Player, ASavedWearPlaysWithinItsRowAndWearsFromWhereItWasSaved) {
+    const struct {
+        const char* what;
+        int limit, saved;
+        int inPlay, savedAfterAMatch, inPlayAfterAMatch;
+    } cases[] = {
+        {"within the limit", 25, 7, 7, 6, 6},
+        {"past a lower limit", 2, 7, 2, 6, 2},
+        {"on a row that never wears", 0, 7, EquipData::kNeverWears, 7, EquipData::kNeverWears},
+        {"saved by a row that never wore", 25, EquipData::kNeverWears, 25, 24, 24},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Bundle::Files tables = shippedFiles("csv.bundle");
+        const std::string row = fmt::format("10008,紫电惊雷,2,,4,125,65,60,12,{},700,stick8", c.limit);
+        tables["equipment.csv"] = std::regex_replace(tables.at("equipment.csv"), std::regex("10008,[^\n]*"), row);
+        tables["shopEquipment.csv"] =
+            std::regex_replace(tables.at("shopEquipment.csv"), std::regex("\n10008,([^,]*),3,"),
+                               c.limit == 0 ? "\n10008,$1,2," : "\n10008,$1,3,");
+        prefs().removeAll();
+        writeBundle("Android/csv.bundle", tables);
+        prefs().setString("equipDatas", fmt::format("10001|-1|0;10008|{}|1", c.saved));
+        relaunch();
+        EXPECT_EQ(user().CurEquip->ID, kFineCue);
+        EXPECT_EQ(user().CurEquip->Energy, c.inPlay);
+        EXPECT_EQ(prefs().getString("equipDatas"), fmt::format("10001|-1|0;10008|{}|1", c.saved));
+        user().UseEquip();
+        EXPECT_EQ(user().CurEquip->Energy, c.inPlayAfterAMatch);
+        frame();
+        EXPECT_EQ(prefs().getString("equipDatas"), fmt::format("10001|-1|0;10008|{}|1", c.savedAfterAMatch));
+    }
+
+    // One that a row left broken while it was in use: the starter plays for it until it is repaired.
+    prefs().removeAll();
+    writeBundle("Android/csv.bundle", shippedFiles("csv.bundle"));
+    prefs().setString("equipDatas", "10001|-1|0;10008|0|1");
+    relaunch();
+    EXPECT_EQ(user().CurEquip->ID, kStarter);
+    EXPECT_EQ(prefs().getString("equipDatas"), "10001|-1|0;10008|0|1");
+    user().RepairEquip(user().GetEquipData(kFineCue));
+    EXPECT_EQ(user().CurEquip->ID, kFineCue);
+    frame();
+    EXPECT_EQ(prefs().getString("equipDatas"), "10001|-1|0;10008|25|1");
 }
 
 TEST_F(Player, ClimbsTheLadderByWinsInARowAndStaysOnIt) {

@@ -296,13 +296,6 @@ Bundle::Files levels(const Past& past) {
     return files;
 }
 
-/// The pictures of a package's bundle, with copies of `from` as `to`.
-void copyPicture(Bundle::Files& pictures, const std::string& from, const std::string& to) {
-    for (const char* ending : {".png", ".jpg", ".picture"}) {
-        if (pictures.contains(from + ending)) pictures[to + ending] = pictures.at(from + ending);
-    }
-}
-
 /// A picture in Icon for every new item, cue, achievement's star and title; the release's, taken again.
 Bundle::Files icons(const Past& past) {
     Bundle::Files pictures = shippedFiles("icon_res.bundle");

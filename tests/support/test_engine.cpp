@@ -11,6 +11,12 @@ engine::Bundle::Files shippedFiles(const std::string& bundle) {
     return files;
 }
 
+void copyPicture(engine::Bundle::Files& pictures, const std::string& from, const std::string& to) {
+    for (const char* ending : {".png", ".jpg", ".picture"}) {
+        if (pictures.contains(from + ending)) pictures[to + ending] = pictures.at(from + ending);
+    }
+}
+
 std::filesystem::path testVideo() { return CUEBRIGHT_TEST_VIDEO; }
 
 void TestEngine::restart() {

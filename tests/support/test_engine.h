@@ -12,6 +12,8 @@
 std::filesystem::path shippedContent();
 /// The files of a bundle that the game ships, such as "csv.bundle".
 engine::Bundle::Files shippedFiles(const std::string& bundle);
+/// Copies the picture `from` of a package's bundle, in each of its forms, as `to`.
+void copyPicture(engine::Bundle::Files& pictures, const std::string& from, const std::string& to);
 /// A real MP4 that the build makes: two seconds of FFmpeg's test pattern, 320x180 at 25 frames a second.
 std::filesystem::path testVideo();
 

@@ -17,6 +17,16 @@
 
 namespace KV::Scripts::module::Game {
 
+/// A level by its chapter and its place in the chapter, both from 0.
+struct LevelPlace {
+    int chapter = 0;
+    int inChapter = 0;
+
+    bool operator==(const LevelPlace&) const = default;
+    /// Its place over all chapters of the chapter table in use, as the level list orders the levels.
+    int index() const;
+};
+
 /// The rows of the achievement table, by what they count.
 struct AchievementId {
     static constexpr int kCuesAcquired = 1001;
@@ -64,18 +74,22 @@ public:
 
     // Levels, and the computer opponent's ladder
 
-    /// The newest unlocked level, from 0 over all chapters.
+    /// The level to play next, from 0 over all chapters: nextLevel() when AddLevel last ran.
     int level = 0;
-    /// By chapter, the stars of each unlocked level's last win; 0 until it is won.
+    /// By chapter, the stars of each unlocked level's last win; 0 until it is won. This is the save read against the
+    /// chapters in use: every level after a won one is open, to its chapter's end, and a chapter whose levels are all
+    /// won opens the next.
     std::vector<std::vector<int>> LevelData;
     /// The rung, from 1, and the wins in a row on it.
     int AILevel = 1;
     int AIWinCount = 0;
 
-    /// Stores a win, and unlocks the next level if this was the newest.
+    /// Stores a win, and opens what it opens.
     void SetLevelData(int chapter, int levelInChapter, int stars);
-    /// Brings `level` up to the newest unlocked level.
+    /// Brings `level` up to the level to play next.
     void AddLevel();
+    /// The first open level not yet won or, when every open level is won, the last of the furthest chapter.
+    LevelPlace nextLevel() const;
     void SaveLevelData() const;
     void SetPVPWinCount();
     void SetPVPLostCount();
@@ -183,15 +197,17 @@ private:
 
     /// The cues, as their saved texts.
     std::vector<std::string> keptCues_;
-    /// Whether the starter is in use in play for one of them, which the save keeps in use.
+    /// Whether the starter is in use in play for one of them, or for brokenInUse_, which the save keeps in use.
     bool standIn_ = false;
-    /// By chapter in play, the levels past those that the chapter has now; and the chapters past those there are.
-    std::vector<std::vector<int>> keptLevels_;
-    std::vector<std::vector<int>> keptChapters_;
+    /// A cue saved in use that plays as broken, as a set that said it never wears may leave it.
+    engine::Handle<EquipData> brokenInUse_;
+    /// The stars by chapter as the save holds them, which only a win changes: LevelData is read from them. Levels and
+    /// chapters past those of the chapter table stay here, and so do stars that play reads as the nearest of 0 to 3.
+    std::vector<std::vector<int>> savedLevels_;
     /// By key, the entries of a list past the rows of its table.
     std::map<std::string, std::vector<int>> keptEntries_;
-    /// A rung or a title past the last, which play shows as the last until it moves.
-    std::optional<int> keptRung_, keptTitle_;
+    /// The rung as saved, which AILevel reads as the nearest of the ladder's, and which play moves on from.
+    int savedRung_ = 1;
     /// What the warning names.
     std::vector<std::string> keptNotes_;
 
@@ -208,13 +224,19 @@ private:
     void loadAchievements();
     void loadProfile();
 
-    int newestLevel() const;
-    void keepToTheChapters();
+    /// What the saved stars hold that the chapters in use leave out, for the warning of Init.
+    void noteWhatTheChaptersLeaveOut();
+    void readLevels();
+    /// Saves the levels that the reading opened, as not won yet.
+    void keepWhatIsOpen();
     /// Saves the first level's record for a new player.
     void ensureLevels() const;
     void saveLadder() const;
     void putInUse(EquipData& cue);
+    void noteTheWearOf(const EquipData& cue);
+    void endTheStandIn();
     void countAchievementPoints();
+    void evaluateStars(int id, bool counterFell);
     void findAchievementLevel();
     void ensureAvatar();
 };

@@ -1,6 +1,8 @@
 // UserData: achievements, their points, and the titles that the points lead to.
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "framework/levels/level_static_data.h"
 #include "framework/player/saved_lists.h"
 #include "framework/player/user_data.h"
@@ -18,11 +20,14 @@ constexpr const char* kStreakKey = "comboWin";
 
 int indexOf(int id) { return id - AchievementCSV::kFirstId; }
 
-/// Below the first threshold the stars stay as they were.
-int starsFor(const AchievementCSV& row, int counter, int starsBefore) {
-    if (counter >= row.value3) return UserData::kMostStars;
-    if (counter >= row.value2) return 2;
-    return counter >= row.value1 ? 1 : starsBefore;
+/// Below the first threshold the stars stay as they were. A counter that fell, as the stars of all levels do after a
+/// poorer replay, takes the stars that it reaches; one that did not fall never takes a star away, though a set may
+/// have raised the thresholds since it was earned.
+int starsFor(const AchievementCSV& row, int counter, int starsBefore, bool counterFell) {
+    int reached = 0;
+    for (const int threshold : {row.value1, row.value2, row.value3}) reached += counter >= threshold ? 1 : 0;
+    if (reached == 0) return starsBefore;
+    return counterFell ? reached : std::max(reached, starsBefore);
 }
 
 int pointsFor(const AchievementCSV& row, int stars) {
@@ -66,22 +71,25 @@ void UserData::findAchievementLevel() {
 
 void UserData::SetAchivementData(int id, int num, int totalNum) {
     int& counter = achievementList.at(indexOf(id));
+    const int before = counter;
     const std::int64_t change = totalNum != 0 ? std::int64_t(totalNum) - counter : num;
     if (const auto after =
             changedCount(fmt::format("the counter of the achievement {}", id), counter, change, byPlay("play"))) {
         counter = *after;
         SaveAchivementData();
     }
-    SaveAchievementStarList(id);
+    evaluateStars(id, counter < before);
 }
 
 void UserData::SaveAchivementData() const { saveRows(kCountersKey, achievementList); }
 
-void UserData::SaveAchievementStarList(int id) {
+void UserData::SaveAchievementStarList(int id) { evaluateStars(id, false); }
+
+void UserData::evaluateStars(int id, bool counterFell) {
     const AchievementCSV& row = CSVLoader::GetCSV<AchievementCSV>()[id];
     int& stars = achievementStarList.at(indexOf(id));
     const int starsBefore = stars;
-    stars = starsFor(row, achievementList.at(indexOf(id)), starsBefore);
+    stars = starsFor(row, achievementList.at(indexOf(id)), starsBefore, counterFell);
     saveRows(kStarsKey, achievementStarList);
 
     findAchievementLevel();

@@ -1,6 +1,7 @@
 // UserData: owning, using, wearing out and repairing cues.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/core/log.h"
@@ -61,14 +62,22 @@ void UserData::loadCues() {
             logError("错误装备数据 {}", piece);
             continue;
         }
+        noteTheWearOf(*cue);
         if (cue->IsEquip) putInUse(*cue);
         Equips.push_back(std::move(cue));
     }
 
     if (!FindEquip(InitEquipId)) Equips.push_back(std::make_unique<EquipData>(InitEquipId));
     InitEquip = FindEquip(InitEquipId);
-    // A cue in use that the tables lack stays in use in the save, and the starter plays in its place.
-    standIn_ = !CurEquip && keptInUse;
+    // A cue in use that the tables lack, or that a set left broken, stays in use in the save, and the starter plays in
+    // its place.
+    brokenInUse_ = nullptr;
+    if (CurEquip && CurEquip->Energy == EquipData::kBroken) {
+        brokenInUse_ = CurEquip;
+        CurEquip->IsEquip = false;
+        CurEquip = nullptr;
+    }
+    standIn_ = !CurEquip && (keptInUse || brokenInUse_);
     if (!CurEquip) putInUse(*InitEquip);
     if (!lacked.empty()) keptNotes_.push_back(fmt::format("the cues {}", fmt::join(lacked, ", ")));
 
@@ -76,11 +85,21 @@ void UserData::loadCues() {
     for (const ShopEquipCSV& offer : CSVLoader::GetCSV<ShopEquipCSV>()) GetItemWatchADNum(offer.ID);
 }
 
+void UserData::noteTheWearOf(const EquipData& cue) {
+    const int saved = cue.savedEnergy();
+    if (saved < EquipData::kNeverWears) {
+        logWarning("The saved wear of the cue {} is {}, not a count of matches: it plays as broken", cue.ID, saved);
+    } else if (cue.Config.energy > 0 && saved > cue.Config.energy) {
+        keptNotes_.push_back(fmt::format("the wear {} of the cue {}, past the {} that {} gives it", saved, cue.ID,
+                                         cue.Config.energy, EquipmentCSV::kFile));
+    }
+}
+
 void UserData::SaveEquipData() const {
     std::vector<std::string> pieces;
     for (const auto& cue : Equips) {
-        const bool standsIn = standIn_ && cue.get() == CurEquip.get();
-        pieces.push_back(standsIn ? formatNumbers({cue->ID, cue->Energy, 0}) : cue->Encode());
+        const bool inUse = standIn_ ? cue.get() == brokenInUse_.get() : cue->IsEquip;
+        pieces.push_back(formatNumbers({cue->ID, cue->savedEnergy(), inUse}));
     }
     pieces.insert(pieces.end(), keptCues_.begin(), keptCues_.end());
     Prefs::get().setString(kCuesKey, join(pieces, ";"));
@@ -121,7 +140,15 @@ bool UserData::DressEquip(EquipData& cue) {
         return false;
     }
     putInUse(cue);
+    endTheStandIn();
+    SaveEquipData();
+    EventManager::GetInstance().DispatchEvent(EventSet::REFRESH_EQUIPINFO);
+    return true;
+}
+
+void UserData::endTheStandIn() {
     // The player's choice: a cue in use that the tables lack is in use no longer.
+    brokenInUse_ = nullptr;
     if (std::exchange(standIn_, false)) {
         for (std::string& piece : keptCues_) {
             std::vector<std::string> fields = split(piece, '|');
@@ -129,9 +156,6 @@ bool UserData::DressEquip(EquipData& cue) {
             piece = join(fields, "|");
         }
     }
-    SaveEquipData();
-    EventManager::GetInstance().DispatchEvent(EventSet::REFRESH_EQUIPINFO);
-    return true;
 }
 
 void UserData::NeedDressBetter(EquipData& cue) {
@@ -139,18 +163,26 @@ void UserData::NeedDressBetter(EquipData& cue) {
 }
 
 void UserData::UseEquip() {
-    if (CurEquip->Energy <= 0) return;
-    const auto worn = changedCount(fmt::format("the wear of the cue {}", CurEquip->ID), CurEquip->Energy, -1,
-                                   byPlay("a match"), CurEquip->Config.energy);
+    EquipData& cue = *CurEquip;
+    if (cue.Energy <= 0) return;
+    // From the wear as saved when that lies past the most that the row in use allows, which it plays as.
+    const int before = std::max(cue.savedEnergy(), cue.Energy);
+    const auto worn =
+        changedCount(fmt::format("the wear of the cue {}", cue.ID), before, -1, byPlay("a match"), before);
     if (!worn) return;
-    CurEquip->Energy = *worn;
-    if (CurEquip->Energy == EquipData::kBroken) putInUse(*InitEquip);
+    cue.setEnergy(*worn);
+    if (cue.Energy == EquipData::kBroken) putInUse(*InitEquip);
     SaveEquipData();
 }
 
 void UserData::RepairEquip(EquipData& cue) {
     if (cue.Energy == EquipData::kNeverWears || cue.Energy == cue.Config.energy) return logError("装备不需要修理");
-    cue.Energy = cue.Config.energy;
+    cue.setEnergy(cue.Config.energy);
+    // The cue that the save held in use plays again.
+    if (&cue == brokenInUse_.get()) {
+        putInUse(cue);
+        endTheStandIn();
+    }
     SaveEquipData();
 }
 

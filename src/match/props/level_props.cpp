@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "framework/levels/level_static_data.h"
+#include "framework/player/item_use.h"
 #include "framework/player/user_data.h"
 #include "framework/resources/res_manager.h"
 #include "framework/sound/sound_manager.h"
@@ -84,11 +85,11 @@ void LevelProps::carryOff() {
 void LevelProps::UseDestroyBall(bool isGuide) {
     const Ball* ball = table_.balls.firstOnTable();
     if (!ball || !table_.level || table_.play.bGameOver) return;
+    if (!isGuide && !takeOneForUse(ItemId::kDestroyBall, "a use in a level")) return;
     playEffect(&SoundConfig::DestroyBall);
     ball->node->setActive(false);
     playBurst("Prefab/FX_huimieqiu", ball->position() + kUp);
     table_.level->SetConditionNum();
-    if (!isGuide) UserData::GetInstance().AddItemNum(ItemId::kDestroyBall, -1, priceFrom("a use in a level"));
     table_.referee.endClearedLevel();
 }
 

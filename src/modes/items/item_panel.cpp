@@ -1,6 +1,7 @@
 #include "modes/items/item_panel.h"
 
 #include "framework/levels/level_static_data.h"
+#include "framework/player/item_use.h"
 #include "framework/player/user_data.h"
 #include "framework/screen/layer_manager.h"
 #include "framework/screen/tips_ui.h"
@@ -108,9 +109,9 @@ void ItemPanel::useForMatch(int id, void (ItemPanel::*handler)()) {
     if (isInUse(id)) return void(openScreen<TipsUI>("当局已使用"));
     if (!ownedOrOffered(id, {this, handler})) return;
 
+    if (!takeOneForUse(id, "a use in a match")) return;
     reportUse();
     putInUse(id);
-    UserData::GetInstance().AddItemNum(id, -1, priceFrom("a use in a match"));
     ResetItemNum();
     view_->at<ui::Group>("buffList").children().at(id - ItemId::kPower)->visible = true;
     close();

@@ -16,25 +16,28 @@ void recordWin(int stars) {
     if (!engine::sceneObject("LevelManager").require<LevelManager>().LevelName.empty()) return;
     UserData& user = UserData::GetInstance();
     LevelStaticData& chosen = LevelStaticData::get();
-    const bool unlocked = chosen.cityIndex < std::ssize(user.LevelData) &&
-                          chosen.iconIndex < std::ssize(user.LevelData[chosen.cityIndex]);
+    const LevelPlace won{chosen.cityIndex, chosen.iconIndex};
+    const bool unlocked =
+        won.chapter < std::ssize(user.LevelData) && won.inChapter < std::ssize(user.LevelData[won.chapter]);
     if (!unlocked) return;
-    user.SetLevelData(chosen.cityIndex, chosen.iconIndex, stars);
+    const LevelPlace before = user.nextLevel();
+    user.SetLevelData(won.chapter, won.inChapter, stars);
 
-    const int newestChapter = int(user.LevelData.size()) - 1;
-    const int newestInChapter = int(user.LevelData.back().size()) - 1;
-    if (chosen.cityIndex == newestChapter && chosen.iconIndex + 1 != newestInChapter) return;
+    // The choice moves on to the level to play next, unless an older level of its chapter was won.
+    const LevelPlace next = user.nextLevel();
+    const bool justBefore = won.chapter == next.chapter && won.inChapter + 1 == next.inChapter;
+    if (won != before && won.chapter >= next.chapter && !justBefore) return;
     user.AddLevel();
-    chosen.cityIndex = newestChapter;
-    chosen.iconIndex = newestInChapter;
+    chosen.cityIndex = next.chapter;
+    chosen.iconIndex = next.inChapter;
     chosen.selectLevel = user.level;
 }
 
 void goToNextLevel(mainScript& main) {
     int total = 0;
     for (const ChapterCSV& chapter : CSVLoader::GetCSV<ChapterCSV>()) total += chapter.chapterNumber;
-    const int newest = UserData::GetInstance().level;
-    if (newest + 1 < total && LevelStaticData::get().selectLevel == newest) {
+    const int next = UserData::GetInstance().level;
+    if (next + 1 < total && LevelStaticData::get().selectLevel == next) {
         openScreen<LevelIntoUI>().main = &main;
         return;
     }

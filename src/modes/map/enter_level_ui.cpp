@@ -27,17 +27,10 @@ constexpr int kMostStars = 3;
 /// Chapters count from 0 here, and from 1 in the table.
 const ChapterCSV& rowOf(int chapter) { return CSVLoader::GetCSV<ChapterCSV>()[chapter + 1]; }
 
-int firstLevelOf(int chapter) {
-    int first = 0;
-    for (int earlier = 0; earlier < chapter; ++earlier) first += rowOf(earlier).chapterNumber;
-    return first;
-}
-
-int newestChapter() { return int(UserData::GetInstance().LevelData.size()) - 1; }
-
 /// Those of its unlocked levels; none in a locked chapter.
 std::vector<int> starsIn(int chapter) {
-    return chapter <= newestChapter() ? UserData::GetInstance().LevelData[chapter] : std::vector<int>();
+    const auto& open = UserData::GetInstance().LevelData;
+    return chapter < std::ssize(open) ? open[chapter] : std::vector<int>();
 }
 
 bool isGoldLevel(int level) { return LevelStaticData::get().levels->LevelArr.at(level).levelType == LevelInfo::kGold; }
@@ -64,11 +57,11 @@ void EnterLevelUI::OnUIComplete() {
     cityList->onItemClick.add({this, &EnterLevelUI::showChapter});
     cityList->setCount(CSVLoader::GetCSV<ChapterCSV>().size());
 
-    const int chapter = newestChapter();
-    cityList->setSelectedIndex(chapter);
-    cityList->scrollTo(chapter);
-    showChapter(chapter);
-    iconList->scrollTo((int(starsIn(chapter).size()) - 1) / kLevelsOnPage, true);
+    const LevelPlace next = UserData::GetInstance().nextLevel();
+    cityList->setSelectedIndex(next.chapter);
+    cityList->scrollTo(next.chapter);
+    showChapter(next.chapter);
+    iconList->scrollTo(next.inChapter / kLevelsOnPage, true);
 }
 
 void EnterLevelUI::renderChapter(int chapter, ui::Group& card) {
@@ -112,14 +105,14 @@ void EnterLevelUI::renderLevel(int levelInChapter, ui::Group& icon) {
     const int chapter = cityList->selectedIndex();
     const std::vector<int> won = starsIn(chapter);
     const bool unlocked = levelInChapter < std::ssize(won);
-    const bool next = chapter == newestChapter() && levelInChapter + 1 == std::ssize(won);
+    const bool next = UserData::GetInstance().nextLevel() == LevelPlace{chapter, levelInChapter};
     const int stars = unlocked ? won[levelInChapter] : 0;
 
     icon.at("txt").setText(std::to_string(levelInChapter + 1));
     icon.at<ui::Group>("star").controller("c1").setPage(stars);
     icon.controller("c1").setPage(unlocked);
     icon.controller("c2").setPage(next);
-    icon.controller("c3").setPage(isGoldLevel(firstLevelOf(chapter) + levelInChapter));
+    icon.controller("c3").setPage(isGoldLevel(LevelPlace{chapter, levelInChapter}.index()));
 
     auto& marker = icon.at<ui::Holder>("loader");
     marker.clear();
@@ -162,7 +155,7 @@ void EnterLevelUI::openLevel(int levelInChapter) {
     LevelStaticData& chosen = LevelStaticData::get();
     chosen.cityIndex = cityList->selectedIndex();
     chosen.iconIndex = levelInChapter;
-    chosen.selectLevel = firstLevelOf(chosen.cityIndex) + levelInChapter;
+    chosen.selectLevel = LevelPlace{chosen.cityIndex, levelInChapter}.index();
     openScreen<LevelIntoUI>().enterLevelUI = this;
 }
 

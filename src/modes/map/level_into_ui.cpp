@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "framework/levels/level_manager.h"
 #include "framework/levels/level_static_data.h"
+#include "framework/player/item_use.h"
 #include "framework/player/user_data.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/tables/csv_loader.h"
@@ -165,11 +166,10 @@ void LevelIntoUI::startLevel() {
 
     reportLevelEntry(levelInfo->LevelID);
     for (const Booster& booster : Booster::kAll) {
-        const bool chosen = mainView->at<ui::Button>(booster.toggle).selected();
+        const bool chosen =
+            mainView->at<ui::Button>(booster.toggle).selected() && takeOneForUse(booster.item, "a use in a level");
         LevelStaticData::get().*booster.inUse = chosen;
-        if (!chosen) continue;
-        reportLevel("pve_Tool_pre", levelInfo->LevelID);
-        UserData::GetInstance().AddItemNum(booster.item, -1, priceFrom("a use in a level"));
+        if (chosen) reportLevel("pve_Tool_pre", levelInfo->LevelID);
     }
     events.DispatchEvent("UseItem");
 
