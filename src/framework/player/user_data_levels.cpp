@@ -58,8 +58,10 @@ void UserData::noteWhatTheChaptersLeaveOut() {
     const auto& chapters = CSVLoader::GetCSV<ChapterCSV>();
     for (int chapter = 0; chapter < std::min<int>(std::ssize(savedLevels_), chapters.size()); ++chapter) {
         const std::vector<int>& stars = savedLevels_[chapter];
-        for (int i = 0; i < std::ssize(stars); ++i)
-            savedCount(fmt::format("stars of level {} of chapter {}", i + 1, chapter + 1), stars[i], kMostStars);
+        for (int i = 0; i < std::ssize(stars); ++i) {
+            if (stars[i] < kNotWon || stars[i] > kMostStars)
+                savedCount(fmt::format("stars of level {} of chapter {}", i + 1, chapter + 1), stars[i], kMostStars);
+        }
         const int levels = chapters[chapter + 1].chapterNumber;
         if (std::ssize(stars) > levels)
             keptNotes_.push_back(
