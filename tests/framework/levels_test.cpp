@@ -61,6 +61,9 @@ TEST_F(LevelFiles, AreRefusedWithTheLineAtFault) {
         supply({{"a.asset", R"(<level number="1" budget="3">)" + kRack + "\n" + line + "</level>"}});
         EXPECT_EQ(fatalMessageOf([] { LevelInfo::Load("a"); }), message);
     }
+    // A name cut in the middle of a character.
+    supply({{"a.asset", "<level number=\"1\" budget=\"3\" name=\"\xE6\x96\">" + kRack + "</level>"}});
+    EXPECT_EQ(fatalMessageOf([] { LevelInfo::Load("a"); }), "a.asset:1: \"name\" is not UTF-8 text");
 }
 
 TEST_F(LevelFiles, RefuseANumberThatTheGameCannotShowOrCount) {
@@ -97,9 +100,15 @@ TEST_F(LevelFiles, RefuseANumberThatTheGameCannotShowOrCount) {
 TEST_F(LevelFiles, MustAgreeWithTheList) {
     const std::pair<std::string, const char*> cases[] = {
         {R"(<level file="b" reward=""/>)", "there is no level \"b\""},
-        {R"(<level file="a" reward="1|5" extra="50"/>)", "\"50\" is not a list of rewards"},
-        {R"(<level file="a" reward="1|-5"/>)", "\"1|-5\" must give 1 to 100000 of each"},
-        {R"(<level file="a" reward="1|5" extra="1|5;1|100001"/>)", "\"1|5;1|100001\" must give 1 to 100000 of each"},
+        {R"(<level file="a" reward="1|5" extra="50"/>)", ":1: \"extra\" is not a list of rewards"},
+        {R"(<level file="a" reward="1|-5"/>)", ":1: \"reward\" must give at least 1 of each"},
+        {R"(<level file="a" reward="1|5" extra="1|5;1|100001"/>)",
+         ":1: \"extra\" gives more than 100000 of 1, which is the most that one reward may give"},
+        // Two thousand rewards of a hundred thousand gold would pay two hundred million for one win.
+        {R"(<level file="a" reward="1|60000;1|40001"/>)",
+         ":1: \"reward\" gives more than 100000 of 1, which is the most that one reward may give"},
+        {R"(<level file="a" reward="1|1;1|1;1|1;1|1;1|1;1|1;1|1;1|1;1|1;1|1;1|1"/>)",
+         ":1: \"reward\" must be 0 to 10 rewards"},
         {R"(<level file="a" reward=""/><level file="a" reward=""/>)", "this is level 2, but its file says 1"},
     };
     for (const auto& [entries, message] : cases) {

@@ -172,6 +172,51 @@ TEST_F(Player, TheWalletsOnePathKeepsEveryCountWholeFrom0ToItsCapAndARewardNever
     EXPECT_EQ(user().GetItemNum(ItemId::kGlove), kCap);
 }
 
+TEST_F(Player, AnExchangeMakesAllItsChangesOrNone) {
+    constexpr int kCap = KV::kMostOfACount;
+    using Change = UserData::Change;
+    const struct {
+        const char* what;
+        std::vector<Change> changes;
+        bool made;
+    } cases[] = {
+        {"a price and what it buys", {{1, -100, priceFrom("a test")}, {103, 1, rewardFrom("a test")}}, true},
+        {"what it buys past the cap", {{1, -100, priceFrom("a test")}, {103, 2, rewardFrom("a test")}}, false},
+        {"a price past the purse", {{1, -101, priceFrom("a test")}, {103, 1, rewardFrom("a test")}}, false},
+        {"two rewards of one thing that pass the cap together",
+         {{2, 5, rewardFrom("a test")}, {103, 1, rewardFrom("a test")}, {103, 1, rewardFrom("a test")}},
+         false},
+        {"a cue, whatever is owned", {{1, -100, priceFrom("a test")}, {kCheapCue, 1, rewardFrom("a test")}}, true},
+    };
+    for (const auto& c : cases) {
+        prefs().removeAll();
+        prefs().setInt("gold", 100);
+        prefs().setString("itemData", fmt::format("103|{}", kCap - 1));
+        relaunch();
+        EXPECT_EQ(user().Exchange(c.changes), c.made) << c.what;
+        EXPECT_EQ(user().gold, c.made ? 0 : 100) << c.what;
+        EXPECT_EQ(user().GetItemNum(103), c.made && c.changes[1].id == 103 ? kCap : kCap - 1) << c.what;
+        EXPECT_EQ(user().diamond, 0) << c.what;
+    }
+}
+
+TEST_F(Player, ASavedNameThatIsNotUtf8IsShownWithItsBadBytesReplacedAndKeptUntilChanged) {
+    const std::string cut = "追风\xE5\xB0";
+    prefs().setString("myName", cut);
+    frame();
+    restart();
+    const Warnings warnings;
+    load();
+    EXPECT_EQ(user().myName, "追风\uFFFD");
+    EXPECT_THAT(warnings.all(), ElementsAre(HasSubstr(R"(The saved "myName" is not UTF-8 text)")));
+    relaunch();
+    EXPECT_EQ(prefs().getString("myName"), cut);
+    user().myName = "小明";
+    user().SetMyName();
+    relaunch();
+    EXPECT_EQ(user().myName, "小明");
+}
+
 TEST_F(Player, ASavedCountOutOfItsRangeIsReadAsTheNearestEnd) {
     prefs().setInt("gold", -2147478648);
     prefs().setInt("diamond", INT_MAX);

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <set>
 #include <span>
 
 #include "app/checks/require.h"
@@ -22,19 +21,12 @@ Reward onlyReward(const Row& row) {
     return parseRewards(row.rewards).at(0);
 }
 
+/// Whether a new star is announced at once or by the next result is the table's choice: either way the star is
+/// kept, and play goes on once its popup is closed.
 void checkAchievements() {
-    using Id = AchievementId;
-    const std::set countedOutsideMatches{Id::kCuesAcquired, Id::kGoldEarned, Id::kSignIns};
-    const std::set countedDuringPlay{Id::kItemsUsed, Id::kCombos, Id::kBallsPotted};
-
     for (const AchievementCSV& row : CSVLoader::GetCSV<AchievementCSV>()) {
         for (int number = 1; number <= AchievementStar::kMost; ++number) {
             requirePicture("Icon", AchievementStar(row, number).picture, row, "icon");
-        }
-        if (countedOutsideMatches.contains(row.ID)) {
-            require(!row.isFinishLevel, row, "isFinishLevel", "must be 0, or the popup is lost");
-        } else if (countedDuringPlay.contains(row.ID)) {
-            require(row.isFinishLevel, row, "isFinishLevel", "must be 1, or the popup interrupts play");
         }
     }
 }

@@ -30,14 +30,13 @@ void checkCues() {
 }
 
 void checkShelves() {
+    // A cue on the item shelf would be sold again once owned, for nothing, and an item on a cue shelf has no cue to
+    // show. Either cue shelf may hold any cue, and a price of 0 is free.
     for (const ShopEquipCSV& offer : CSVLoader::GetCSV<ShopEquipCSV>()) {
-        const EquipmentCSV* cue = CSVLoader::GetCSV<EquipmentCSV>().find(offer.ID);
-        const int shelf = !cue               ? ShopEquipCSV::kItemShelf
-                          : cue->energy == 0 ? ShopEquipCSV::kPermanentCueShelf
-                                             : ShopEquipCSV::kWearingCueShelf;
-        require(offer.type == shelf, offer, "type", fmt::format("must be {} for what it sells", shelf));
-        require(offer.coinPrice > 0 || offer.diamondPrice > 0 || (cue && offer.ADPrice > 0), offer, "coinPrice",
-                "must be positive when there is no other price");
+        const bool cue = CSVLoader::GetCSV<EquipmentCSV>().find(offer.ID) != nullptr;
+        require(cue == (offer.type != ShopEquipCSV::kItemShelf), offer, "type",
+                cue ? "must be a shelf of cues for a cue"
+                    : fmt::format("must be {} for an item", ShopEquipCSV::kItemShelf));
     }
 }
 

@@ -24,4 +24,34 @@ char32_t takeCharacter(std::string_view& text) {
     return valid ? character : kReplacementCharacter;
 }
 
+namespace {
+
+constexpr std::string_view kReplacementInUtf8 = "\xEF\xBF\xBD";
+
+/// Calls `each` with every character of the text, and whether it was malformed.
+template <class F>
+void forEachCharacter(std::string_view text, F&& each) {
+    while (!text.empty()) {
+        const std::string_view before = text;
+        const char32_t character = takeCharacter(text);
+        const std::string_view spelt = before.substr(0, before.size() - text.size());
+        each(spelt, character == kReplacementCharacter && spelt != kReplacementInUtf8);
+    }
+}
+
+}  // namespace
+
+bool isUtf8(std::string_view text) {
+    bool wellFormed = true;
+    forEachCharacter(text, [&](std::string_view, bool malformed) { wellFormed = wellFormed && !malformed; });
+    return wellFormed;
+}
+
+std::string withMalformedReplaced(std::string_view text) {
+    std::string out;
+    forEachCharacter(text,
+                     [&](std::string_view spelt, bool malformed) { out += malformed ? kReplacementInUtf8 : spelt; });
+    return out;
+}
+
 }  // namespace engine

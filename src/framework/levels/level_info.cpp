@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/utf8.h"
 #include "engine/io/element.h"
 #include "framework/resources/res_manager.h"
 #include "framework/tables/table_rules.h"
@@ -117,6 +118,7 @@ LevelInfo::LevelInfo(Bundle& bundle, const std::string& name) {
     if (LevelName.size() > TableLimits::kLongestName)
         data.fail(fmt::format("\"name\" is {} bytes, more than the {} that it may be", LevelName.size(),
                               TableLimits::kLongestName));
+    if (!isUtf8(LevelName)) data.fail("\"name\" is not UTF-8 text");
     LevelType = data.choice<int>("type", {{"shots", kShots}, {"time", kTimed}, {"gold", kGold}});
     InitNum = numberIn(data, "budget", 1, LevelType == kTimed ? kMostSeconds : kMostShots);
     TableIndex = numberIn(data, "table", 0, kTables - 1, 0);

@@ -29,13 +29,10 @@ Level readEntry(const Element& data, Bundle& bundle, int number) {
                       .aimingInterval = info->AutoTargetDelay,
                       .normalOutput = data.text("reward"),
                       .additionalOutput = data.text("extra", "")};
-    for (const std::string& text : {level.normalOutput, level.additionalOutput}) {
-        const auto rewards = tryParseRewards(text);
-        if (!rewards) data.fail("\"" + text + "\" is not a list of rewards");
-        for (const Reward& reward : *rewards) {
-            if (reward.count < 1 || reward.count > TableLimits::kMostGranted)
-                data.fail(fmt::format("\"{}\" must give 1 to {} of each", text, TableLimits::kMostGranted));
-        }
+    for (const char* attribute : {"reward", "extra"}) {
+        const std::string text = data.text(attribute, "");
+        if (const auto fault = rules::faultOfRewards(text, 0, TableLimits::kMostRewardsOnAList))
+            data.fail(fmt::format("\"{}\" {}", attribute, *fault));
     }
     return level;
 }

@@ -72,6 +72,21 @@ public:
     /// Grants or takes anything in the item table: a currency, a counted item or, whatever the value, a cue.
     bool AddItemNum(int id, const Amount& value, const Cause& cause);
 
+    /// One side of an exchange: an amount of anything in the item table, and what asks for it.
+    struct Change {
+        int id;
+        Amount amount;
+        Cause cause;
+    };
+    /// All of the changes or none, such as a price and what it buys, or all that a list of rewards gives: each is
+    /// checked, after those before it, before any is made. False, with the warning of the one refused, when any would
+    /// be.
+    bool Exchange(const std::vector<Change>& changes);
+    /// Whether Exchange would make the changes, which it leaves unmade.
+    bool Allows(const std::vector<Change>& changes) const;
+    /// What a list of rewards gives, for an exchange.
+    static std::vector<Change> changesOf(const std::vector<Reward>& rewards, const Cause& cause);
+
     // Levels, and the computer opponent's ladder
 
     /// The level to play next, from 0 over all chapters: nextLevel() when AddLevel last ran.
@@ -216,6 +231,10 @@ private:
     /// kept.
     std::vector<int> loadRows(const std::string& key, int rows, const std::string& ofWhat);
     void saveRows(const std::string& key, const std::vector<int>& entries) const;
+
+    /// What AddItemNum changes for an id, and the name that its warnings give it.
+    int countOf(int id) const;
+    static std::string countName(int id);
 
     // These only read.
     void loadWallet();

@@ -24,8 +24,12 @@ int indexOf(int id) { return id - AchievementCSV::kFirstId; }
 /// poorer replay, takes the stars that it reaches; one that did not fall never takes a star away, though a set may
 /// have raised the thresholds since it was earned.
 int starsFor(const AchievementCSV& row, int counter, int starsBefore, bool counterFell) {
-    int reached = 0;
-    for (const int threshold : {row.value1, row.value2, row.value3}) reached += counter >= threshold ? 1 : 0;
+    // Star by star, the last whose value the counter reaches, in whatever order a table gives the values.
+    int reached = 0, star = 0;
+    for (const int threshold : {row.value1, row.value2, row.value3}) {
+        ++star;
+        if (counter >= threshold) reached = star;
+    }
     if (reached == 0) return starsBefore;
     return counterFell ? reached : std::max(reached, starsBefore);
 }

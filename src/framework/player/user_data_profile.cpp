@@ -1,6 +1,7 @@
 // UserData: who the player is, the switches, the tutorial, and what each day renews.
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/utf8.h"
 #include "framework/player/saved_lists.h"
 #include "framework/player/sign_in_keys.h"
 #include "framework/player/user_data.h"
@@ -21,6 +22,16 @@ constexpr const char* kBudgetHintKey = "firstLevelFull";
 constexpr const char* kGiftsKey = "adGiftCount";
 constexpr const char* kSignInDotKey = "signRedPoint";
 
+/// A text that the screens show, which content of another time may have left in the save in any bytes: read with each
+/// malformed sequence replaced, and kept as it was until the player changes it.
+std::string shownText(const char* key) {
+    std::string saved = Prefs::get().getString(key);
+    if (isUtf8(saved)) return saved;
+    logWarning("The saved \"{}\" is not UTF-8 text: its malformed bytes are shown as {}", key,
+               withMalformedReplaced("\xFF"));
+    return withMalformedReplaced(saved);
+}
+
 void store(const char* key, int& field, int value) {
     field = value;
     Prefs::get().setInt(key, value);
@@ -30,8 +41,8 @@ void store(const char* key, int& field, int value) {
 
 void UserData::loadProfile() {
     const Prefs& prefs = Prefs::get();
-    name = prefs.getString("name");
-    myName = prefs.getString(kNicknameKey);
+    name = shownText("name");
+    myName = shownText(kNicknameKey);
     myHeadIcon = prefs.getInt(kAvatarKey);
     music = prefs.getInt(kMusicKey);
     sound = prefs.getInt(kSoundKey);

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 
 #include "engine/core/log.h"
 #include "engine/io/prefs.h"
@@ -17,6 +18,11 @@ namespace {
 constexpr const char* kGoldKey = "gold";
 constexpr const char* kDiamondKey = "diamond";
 constexpr const char* kItemsKey = "itemData";
+
+/// Gold and diamonds are counts of their own, whatever the item table says of them.
+bool isCue(int id) {
+    return id != ItemId::kGold && id != ItemId::kDiamond && CSVLoader::GetCSV<ItemCSV>()[id].type == ItemCSV::kCueType;
+}
 
 }  // namespace
 
@@ -70,16 +76,16 @@ int UserData::GetItemNum(int id) const {
 bool UserData::AddItemNum(int id, const Amount& value, const Cause& cause) {
     if (id == ItemId::kGold) return AddGold(value, cause);
     if (id == ItemId::kDiamond) return AddDiamond(value, cause);
-    if (CSVLoader::GetCSV<ItemCSV>()[id].type == ItemCSV::kCueType) {
+    if (isCue(id)) {
         // Owned or not, whatever the count: but a reward of less than none is no reward.
-        if (!changedCount(fmt::format("the cue {}", id), 0, value, cause)) return false;
+        if (!changedCount(countName(id), 0, value, cause)) return false;
         AddEquip(id);
         return true;
     }
 
     const auto owned = std::ranges::find(Items, id, &Reward::id);
     const int before = owned == Items.end() ? 0 : owned->count;
-    const auto after = changedCount(fmt::format("the count of the item {}", id), before, value, cause);
+    const auto after = changedCount(countName(id), before, value, cause);
     if (!after) return false;
 
     Reward& item = owned == Items.end() ? Items.emplace_back(Reward{id, 0}) : *owned;
@@ -89,6 +95,41 @@ bool UserData::AddItemNum(int id, const Amount& value, const Cause& cause) {
     Prefs::get().setString(kItemsKey, text);
     if (before > *after) SetAchivementData(AchievementId::kItemsUsed, before - *after);
     return true;
+}
+
+int UserData::countOf(int id) const {
+    if (id == ItemId::kGold) return gold;
+    if (id == ItemId::kDiamond) return diamond;
+    return isCue(id) ? 0 : GetItemNum(id);
+}
+
+std::string UserData::countName(int id) {
+    if (id == ItemId::kGold) return kGoldKey;
+    if (id == ItemId::kDiamond) return kDiamondKey;
+    return isCue(id) ? fmt::format("the cue {}", id) : fmt::format("the count of the item {}", id);
+}
+
+bool UserData::Allows(const std::vector<Change>& changes) const {
+    std::map<int, int> after;
+    for (const Change& change : changes) {
+        const auto count = after.try_emplace(change.id, countOf(change.id)).first;
+        const auto changed = changedCount(countName(change.id), count->second, change.amount, change.cause);
+        if (!changed) return false;
+        count->second = *changed;
+    }
+    return true;
+}
+
+bool UserData::Exchange(const std::vector<Change>& changes) {
+    if (!Allows(changes)) return false;
+    for (const Change& change : changes) AddItemNum(change.id, change.amount, change.cause);
+    return true;
+}
+
+std::vector<UserData::Change> UserData::changesOf(const std::vector<Reward>& rewards, const Cause& cause) {
+    std::vector<Change> changes;
+    for (const Reward& reward : rewards) changes.push_back({reward.id, reward.count, cause});
+    return changes;
 }
 
 }  // namespace KV::Scripts::module::Game

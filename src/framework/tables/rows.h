@@ -3,6 +3,7 @@
 // `rules()`, in rows.cpp: the only way in which a row is read.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "framework/tables/table_rules.h"
@@ -144,6 +145,9 @@ struct CoinLevelCSV {
 
     static const TableRules<CoinLevelCSV>& rules();
 };
+
+/// The gold that the band pays for a score of so many steps, which must lie within it.
+std::int64_t payoutAt(const CoinLevelCSV& band, std::int64_t steps);
 
 /// An achievement, keyed from kFirstId. Star n takes a count of `value`n and brings `integral`n points.
 struct AchievementCSV {

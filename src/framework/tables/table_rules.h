@@ -16,14 +16,18 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/strings.h"
+#include "engine/core/utf8.h"
 #include "framework/tables/csv_text.h"
 #include "framework/tables/rewards.h"
+#include "framework/tools/numbers.h"
 
 template <class Row>
 class Table;
@@ -38,10 +42,13 @@ struct TableLimits {
     /// The rows of a table of which a screen shows all at once, as the cells of a list or the offers of a shelf: each
     /// costs a cell's widgets, and for a cue a model too.
     static constexpr int kMostCells = 100;
-    /// What one reward, offer or setting may give of anything.
+    /// What one reward, offer or setting may give of anything, and what one list of rewards may give of one thing.
     static constexpr int kMostGranted = 100'000;
-    /// What anything may cost, in gold, diamonds, money or videos.
-    static constexpr int kMostPrice = 10'000'000;
+    /// The rewards of one list, which a screen shows at once.
+    static constexpr int kMostRewardsOnAList = 10;
+    /// What anything may cost, in gold, diamonds, money or videos: no more than a count of the save may reach, since
+    /// a larger price could never be paid.
+    static constexpr int kMostPrice = KV::kMostOfACount;
     /// A name that a screen shows, in bytes: a line of some forty characters.
     static constexpr size_t kLongestName = 120;
     /// Any other text: a description, a tutorial's line, a column that the game does not read.
@@ -147,6 +154,8 @@ Column<Row> text(const char* name, std::string Row::*field, size_t longest) {
                 const std::string& value = line.text(name);
                 if (value.size() > longest)
                     line.fail(name, fmt::format("is {} bytes, more than the {} that it may be", value.size(), longest));
+                // Shown, and perhaps kept in the save, where it would stay after the set is gone.
+                if (!engine::isUtf8(value)) line.fail(name, "is not UTF-8 text");
                 row.*field = value;
             }};
 }
@@ -178,7 +187,26 @@ Column<Row> ids(const char* name, std::string Row::*field, int least, int most) 
             .idsIn = idsOf};
 }
 
-/// A reward text, of `least` to `most` rewards, each of 1 to kMostGranted of an item that item.csv has.
+/// What is wrong with a list of rewards that a table or a level gives, or nothing: it holds `least` to `most` rewards,
+/// each of at least 1 of an item, and all that it gives of one thing, in one or more of them, is within what one
+/// reward may give.
+inline std::optional<std::string> faultOfRewards(std::string_view text, int least, int most) {
+    const auto rewards = KV::Scripts::module::Game::tryParseRewards(text);
+    if (!rewards) return "is not a list of rewards";
+    if (std::ssize(*rewards) < least || std::ssize(*rewards) > most)
+        return least == most ? fmt::format("must be {} reward", least)
+                             : fmt::format("must be {} to {} rewards", least, most);
+    std::map<int, std::int64_t> given;
+    for (const auto& reward : *rewards) {
+        if (reward.count < 1) return "must give at least 1 of each";
+        if ((given[reward.id] += reward.count) > TableLimits::kMostGranted)
+            return fmt::format("gives more than {} of {}, which is the most that one reward may give",
+                               TableLimits::kMostGranted, reward.id);
+    }
+    return std::nullopt;
+}
+
+/// A reward text, held to faultOfRewards, of items that item.csv has.
 template <class Row, class Items>
 Column<Row> rewardList(const char* name, std::string Row::*field, int least, int most) {
     const auto idsOf = [field](const Row& row) {
@@ -187,23 +215,14 @@ Column<Row> rewardList(const char* name, std::string Row::*field, int least, int
             found.push_back(reward.id);
         return found;
     };
-    Column<Row> column{
-        .name = name,
-        .read =
-            [name, field, least, most](Row& row, const CsvLine& line) {
-                const std::string& value = line.text(name);
-                const auto rewards = KV::Scripts::module::Game::tryParseRewards(value);
-                if (!rewards) line.fail(name, "is not a list of rewards");
-                if (std::ssize(*rewards) < least || std::ssize(*rewards) > most)
-                    line.fail(name, least == most ? fmt::format("must be {} reward", least)
-                                                  : fmt::format("must be {} to {} rewards", least, most));
-                for (const auto& reward : *rewards) {
-                    if (reward.count < 1 || reward.count > TableLimits::kMostGranted)
-                        line.fail(name, fmt::format("must give 1 to {} of each", TableLimits::kMostGranted));
-                }
-                row.*field = value;
-            },
-        .idsIn = idsOf};
+    Column<Row> column{.name = name,
+                       .read =
+                           [name, field, least, most](Row& row, const CsvLine& line) {
+                               const std::string& value = line.text(name);
+                               if (const auto fault = faultOfRewards(value, least, most)) line.fail(name, *fault);
+                               row.*field = value;
+                           },
+                       .idsIn = idsOf};
     return std::move(column).template naming<Items>();
 }
 

@@ -7,7 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "framework/levels/level_static_data.h"
-#include "framework/player/item_use.h"
+#include "framework/player/exchanges.h"
 #include "framework/player/user_data.h"
 #include "framework/resources/res_manager.h"
 #include "framework/sound/sound_manager.h"

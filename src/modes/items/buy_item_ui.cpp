@@ -26,8 +26,7 @@ void BuyItemUI::OnUIComplete() {
 
 void BuyItemUI::OnBuyItem() {
     const ItemCSV& item = CSVLoader::GetCSV<ItemCSV>()[id];
-    if (!payGold(item.price, rowName(item))) return;
-    UserData::GetInstance().AddItemNum(id, 1, rewardFrom(rowName(item)));
+    if (!payGold(item.price, rowName(item), {{id, 1, rewardFrom(rowName(item))}})) return;
     dispose();
     callback();
 }

@@ -1,7 +1,7 @@
 #include "modes/items/item_panel.h"
 
 #include "framework/levels/level_static_data.h"
-#include "framework/player/item_use.h"
+#include "framework/player/exchanges.h"
 #include "framework/player/user_data.h"
 #include "framework/screen/layer_manager.h"
 #include "framework/screen/tips_ui.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/image.h"
 #include "framework/levels/level_manager.h"
 #include "framework/levels/level_static_data.h"
-#include "framework/player/item_use.h"
+#include "framework/player/exchanges.h"
 #include "framework/player/user_data.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/tables/csv_loader.h"
@@ -141,8 +141,7 @@ void LevelIntoUI::showOffer(bool shown) { mainView->controller("offer").setPage(
 
 void LevelIntoUI::buy(const Booster& booster) {
     const ItemCSV& item = CSVLoader::GetCSV<ItemCSV>()[booster.item];
-    if (!payGold(item.price, rowName(item))) return;
-    UserData::GetInstance().AddItemNum(booster.item, 1, rewardFrom(rowName(item)));
+    if (!payGold(item.price, rowName(item), {{booster.item, 1, rewardFrom(rowName(item))}})) return;
     mainView->at<ui::Button>(booster.toggle).setSelected(true);
     showBelongings();
 }

@@ -26,14 +26,11 @@ void OnListScroll() { playEffect(&SoundConfig::Slots); }
 }  // namespace
 
 GoldPayout goldForScore(std::int64_t score) {
-    constexpr std::int64_t kPointsPerStep = 100, kPercent = 100;
+    constexpr std::int64_t kPointsPerStep = 100;
     const std::int64_t steps = score / kPointsPerStep;
     for (const CoinLevelCSV& row : CSVLoader::GetCSV<CoinLevelCSV>()) {
         if (steps < row.down || steps >= row.up) continue;
-        // In whole numbers, which the band's rules keep far inside 64 bits: the growth is in proportion to the steps
-        // above the band's floor, and rounds down.
-        const std::int64_t growth = std::int64_t(row.coin) * row.growRatio * (steps - row.down) / (kPercent * row.grow);
-        return {row.coin + growth, rowName(row)};
+        return {payoutAt(row, steps), rowName(row)};
     }
     return {};
 }

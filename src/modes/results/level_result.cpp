@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "framework/levels/level_static_data.h"
+#include "framework/player/exchanges.h"
 #include "framework/player/user_data.h"
 #include "match/table.h"
 #include "modes/level/campaign.h"
@@ -49,10 +50,20 @@ void WonLevelResult::reportVideo(int levelId) {
 
 Action WonLevelResult::claimOf(std::int64_t gold, std::string source) {
     return [claimed = claimed_, screen = Handle<WonLevelResult>(this), gold, source = std::move(source)] {
-        if (std::exchange(*claimed, true)) return;
-        UserData::GetInstance().AddGold(gold, rewardFrom(source));
+        if (*claimed) return;
+        if (!exchangeOrSay({{ItemId::kGold, gold, rewardFrom(source)}}, kCannotClaim)) {
+            if (screen) screen->letLeave();
+            return;
+        }
+        *claimed = true;
         if (screen) screen->celebrate();
     };
+}
+
+// The ways on, as after a claim: nothing can be paid here until gold is spent, which the player must leave to do.
+void WonLevelResult::letLeave() {
+    for (const char* button : {"btn", "adBtn"}) view().at(button).visible = false;
+    view().at("nextBtn").visible = mainView->at("backBtn").visible = true;
 }
 
 void WonLevelResult::celebrate() {

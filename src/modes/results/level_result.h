@@ -36,8 +36,9 @@ protected:
     void OnDispose() { dispose(); }
     static void reportVideo(int levelId);
 
-    /// Pays what `source` sets, unless the screen's gold has been claimed already. The callback works even after the
-    /// screen has gone.
+    /// Pays what `source` sets, unless the screen's gold has been claimed already, and marks it claimed with the
+    /// payment: a claim that the wallet refuses is no claim, and the player is told why and led on. The callback works
+    /// even after the screen has gone.
     engine::Action claimOf(std::int64_t gold, std::string source);
     bool isClaimed() const { return *claimed_; }
     /// The gold has been paid, and its coins are flying.
@@ -47,6 +48,7 @@ protected:
 
 private:
     void celebrate();
+    void letLeave();
     void showGold();
     void IntoPVE();
 

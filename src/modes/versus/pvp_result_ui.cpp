@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "framework/levels/level_static_data.h"
+#include "framework/player/exchanges.h"
 #include "framework/player/user_data.h"
 #include "framework/screen/layer_manager.h"
 #include "framework/sound/sound_manager.h"
@@ -23,7 +24,9 @@ constexpr double kEffectScale = 100;
 
 const CSV::GlobalCSV& winGold() { return CSVLoader::GetCSV<CSV::GlobalCSV>()[CSV::GlobalCSV::kVersusWinGold]; }
 
-void payWinGold() { UserData::GetInstance().AddGold(winGold().value, rewardFrom(rowName(winGold()))); }
+bool payWinGold() {
+    return exchangeOrSay({{ItemId::kGold, winGold().value, rewardFrom(rowName(winGold()))}}, kCannotClaim);
+}
 
 void count(int achievement) { UserData::GetInstance().SetAchivementData(achievement, 1); }
 
@@ -85,11 +88,11 @@ void PVPResultUI::offerDouble() { mainView->at("adBtn").onClick.add({this, &PVPR
 void PVPResultUI::OnShowAd() {
     // The button can be pressed again before the first video has answered.
     offerVideo(kDoubleVideo, [screen = Handle<PVPResultUI>(this), gold = winGold().value, paid = doublePaid_] {
-        if (std::exchange(*paid, true)) return;
+        if (*paid || !payWinGold()) return;
+        *paid = true;
         reportAd(kDoubleVideo);
         reportVersusAndRung("pvp_Ad_double");
         playEffect(&SoundConfig::Receive);
-        payWinGold();
         if (!screen) return;
         screen->withdrawDouble();
         screen->mainView->at("view/award/gold").setText(fmt::format("{0}+{0}", gold));

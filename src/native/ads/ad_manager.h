@@ -95,8 +95,11 @@ private:
     /// What a batch of orders came to.
     struct Credit {
         int diamonds = 0;
-        /// An order names a product that the tables lack; an update may bring it.
+        /// An order names a product that the tables lack, which an update may bring, or its diamonds would pass what
+        /// the wallet holds: the store keeps it, and a later start credits it.
         bool incomplete = false;
+        /// Some of them for the diamonds' cap, which the player is told.
+        bool waiting = false;
     };
 
     void whenReady(Text positionName, engine::Action open);

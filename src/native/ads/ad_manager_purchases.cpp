@@ -76,13 +76,18 @@ ADManager::Credit ADManager::credit(const std::vector<std::string>& orders) {
         if (holds(GetCachedOrderSet(), orderId)) {
             logError("重复订单，还想继续薅？？？");
         } else if (const auto* product = CSVLoader::GetCSV<ShopDiamondCSV>().find(payId)) {
+            // Recorded as credited with its diamonds, and only when the wallet takes them.
+            const UserData::Change diamonds{ItemId::kDiamond, product->diamonds, rewardFrom(rowName(*product))};
+            if (!UserData::GetInstance().Allows({diamonds})) {
+                logError("The order {} waits until the diamonds fit", orderId);
+                total.incomplete = total.waiting = true;
+                continue;
+            }
             GetCachedOrderSet().push_back(orderId);
             SaveCachedOrderSet();
             // A screen that fails to show the new balance must not hold up the rest.
-            bool paid = false;
-            guarded(
-                [&] { paid = UserData::GetInstance().AddDiamond(product->diamonds, rewardFrom(rowName(*product))); });
-            if (paid) total.diamonds += product->diamonds;
+            guarded([&] { UserData::GetInstance().Exchange({diamonds}); });
+            total.diamonds += product->diamonds;
         } else {
             logError("The order {} is left uncredited: there is no pay id {}", orderId, payId);
             total.incomplete = true;
@@ -90,6 +95,7 @@ ADManager::Credit ADManager::credit(const std::vector<std::string>& orders) {
     }
     // The ids and their diamonds reach the disk together, before the SDK can be told to forget the orders.
     Prefs::get().commit();
+    if (total.waiting) openScreen<TipsUI>("钻石已达上限，本次购买的钻石将在有空位时到账");
     return total;
 }
 

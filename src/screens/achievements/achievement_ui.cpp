@@ -4,6 +4,7 @@
 
 #include "engine/ui/gauge.h"
 #include "engine/ui/image.h"
+#include "framework/player/exchanges.h"
 #include "framework/player/user_data.h"
 #include "framework/screen/layer_manager.h"
 #include "framework/sound/sound_manager.h"
@@ -78,8 +79,8 @@ void AchievementUI::GetAward() {
     const int level = user.myAchiveLevel;
     const DesignationCSV& title = TitleProgress::current().title;
     const std::string& rewards = title.rewards;
-    for (const Reward& reward : parseRewards(rewards))
-        user.AddItemNum(reward.id, reward.count, rewardFrom(rowName(title)));
+    // All that the title gives, and the claim with it, or none of it.
+    if (!exchangeOrSay(UserData::changesOf(parseRewards(rewards), rewardFrom(rowName(title))), kCannotClaim)) return;
     showReceived(rewards);
     user.SetMyLevel();
     user.SetAchivementAwardData(level);

@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "engine/ui/image.h"
+#include "framework/player/exchanges.h"
 #include "framework/player/user_data.h"
 #include "framework/tables/csv_loader.h"
 #include "modes/shared/ads.h"
@@ -22,11 +23,11 @@ void grantPrize(const Table<RandomRewardCSV>& prizes) {
     const RandomRewardCSV* prize = prizeFor(prizes, Random::get().between(1, RandomRewardCSV::kPercentInAll));
     if (!prize) return;
     reportAd(kPlacement);
-    showReceived(prize->rewards);
-
+    // The gift is used up with the prize, and only when the prize is given.
     UserData& user = UserData::GetInstance();
-    const Reward reward = parseRewards(prize->rewards).at(0);
-    user.AddItemNum(reward.id, reward.count, rewardFrom(rowName(*prize)));
+    if (!exchangeOrSay(UserData::changesOf(parseRewards(prize->rewards), rewardFrom(rowName(*prize))), kCannotClaim))
+        return;
+    showReceived(prize->rewards);
     user.SetAdGiftCount();
     if (user.adGiftCount <= 0) EventManager::GetInstance().DispatchEvent(EventSet::REFRESH_ADGIFT);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/holder.h"
+#include "framework/player/exchanges.h"
 #include "framework/player/user_data.h"
 #include "framework/resources/res_manager.h"
 #include "framework/screen/layer_manager.h"
@@ -90,12 +91,10 @@ void MallUI::BuyCoin(const ShopCoinCSV& offer) {
         openScreen<TipsUI>("钻石不足，请前往购买");
         return pages().setPage(kDiamondPage);
     }
-    if (!player.AddDiamond(-std::int64_t(offer.price), priceFrom(rowName(offer)))) return;
-    if (!player.AddGold(offer.coins, rewardFrom(rowName(offer)))) {
-        // What it bought cannot be had, so the price goes back.
-        player.AddDiamond(offer.price, rewardFrom("a refund of " + rowName(offer)));
+    if (!exchangeOrSay({{ItemId::kDiamond, -std::int64_t(offer.price), priceFrom(rowName(offer))},
+                        {ItemId::kGold, offer.coins, rewardFrom(rowName(offer))}},
+                       kCannotBuy))
         return;
-    }
     showReceived(formatRewards({{ItemId::kGold, offer.coins}}));
 }
 

@@ -1,5 +1,6 @@
 #include "screens/shop/money_screen.h"
 
+#include "framework/player/exchanges.h"
 #include "framework/player/user_data.h"
 #include "framework/screen/layer_manager.h"
 #include "framework/sound/sound_manager.h"
@@ -24,22 +25,27 @@ void MoneyScreen::RefreshMoney() {
 void MoneyScreen::OpenMall0() { openScreen<MallUI>(MallUI::kGoldPage); }
 void MoneyScreen::OpenMall1() { openScreen<MallUI>(MallUI::kDiamondPage); }
 
-bool payGold(int price, const std::string& forWhat) {
-    UserData& player = UserData::GetInstance();
-    if (player.gold < price) {
-        openScreen<MallUI>(MallUI::kGoldPage);
+namespace {
+
+bool pay(int owned, int price, int currency, const std::string& forWhat, const std::vector<UserData::Change>& buys,
+         int mallPage) {
+    if (owned < price) {
+        openScreen<MallUI>(mallPage);
         return false;
     }
-    return player.AddGold(-std::int64_t(price), priceFrom(forWhat));
+    std::vector<UserData::Change> changes{{currency, -std::int64_t(price), priceFrom(forWhat)}};
+    changes.insert(changes.end(), buys.begin(), buys.end());
+    return exchangeOrSay(changes, kCannotBuy);
 }
 
-bool payDiamonds(int price, const std::string& forWhat) {
-    UserData& player = UserData::GetInstance();
-    if (player.diamond < price) {
-        openScreen<MallUI>(MallUI::kDiamondPage);
-        return false;
-    }
-    return player.AddDiamond(-std::int64_t(price), priceFrom(forWhat));
+}  // namespace
+
+bool payGold(int price, const std::string& forWhat, const std::vector<UserData::Change>& buys) {
+    return pay(UserData::GetInstance().gold, price, ItemId::kGold, forWhat, buys, MallUI::kGoldPage);
+}
+
+bool payDiamonds(int price, const std::string& forWhat, const std::vector<UserData::Change>& buys) {
+    return pay(UserData::GetInstance().diamond, price, ItemId::kDiamond, forWhat, buys, MallUI::kDiamondPage);
 }
 
 void setOffer(ui::Button& button, PriceTag tag, const std::string& price, Action onBuy) {

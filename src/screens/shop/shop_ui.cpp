@@ -17,9 +17,11 @@ constexpr const char* kPlacement = "box_mfzs";
 bool costsVideos(const ShopEquipCSV& offer) { return offer.ADPrice >= 1; }
 bool costsDiamonds(const ShopEquipCSV& offer) { return offer.diamondPrice >= 1; }
 
+/// The offer's price for one of what it sells.
 bool pay(const ShopEquipCSV& offer) {
-    return costsDiamonds(offer) ? payDiamonds(offer.diamondPrice, rowName(offer))
-                                : payGold(offer.coinPrice, rowName(offer));
+    const std::vector<UserData::Change> buys{{offer.ID, 1, rewardFrom(rowName(offer))}};
+    return costsDiamonds(offer) ? payDiamonds(offer.diamondPrice, rowName(offer), buys)
+                                : payGold(offer.coinPrice, rowName(offer), buys);
 }
 
 void showPrice(ui::Button& button, const ShopEquipCSV& offer, Action onBuy) {
@@ -102,14 +104,13 @@ void ShopUI::BuyItem(const ShopEquipCSV& offer) {
             reportAd(kPlacement);
             EventManager::GetInstance().DispatchEvent(EventSet::AD_EQUIP_SEETIME, id);
         });
-    } else if (pay(offer)) {
-        UserData::GetInstance().AddEquip(offer.ID);
+    } else {
+        pay(offer);
     }
 }
 
 bool ShopUI::BuyItem1(const ShopEquipCSV& offer) {
     if (!pay(offer)) return false;
-    UserData::GetInstance().AddItemNum(offer.ID, 1, rewardFrom(rowName(offer)));
     RefreshList1();
     return true;
 }

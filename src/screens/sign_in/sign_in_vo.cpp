@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/io/prefs.h"
+#include "framework/player/exchanges.h"
 #include "framework/player/saved_lists.h"
 #include "framework/player/user_data.h"
 #include "framework/screen/layer_manager.h"
@@ -29,8 +30,8 @@ std::vector<SignInVo::Day> daysOf() {
 void offerVideoGold(int gold, const std::string& source) {
     offerVideo(kPlacement, [gold, source] {
         reportAd(kPlacement);
-        UserData::GetInstance().AddGold(gold, rewardFrom(source));
-        logInfo("打开广告，完成加{}金币", gold);
+        if (exchangeOrSay({{ItemId::kGold, gold, rewardFrom(source)}}, kCannotClaim))
+            logInfo("打开广告，完成加{}金币", gold);
     });
 }
 
@@ -62,6 +63,8 @@ void SignInVo::ReceiveItem(bool withVideo, const Action& callback) {
     const Day& claimed = day(index);
     const std::string& rewards = claimed.rewards;
     const Reward reward = parseRewards(rewards).at(0);
+    // The day is marked claimed with its reward, and only when the reward is given.
+    if (!exchangeOrSay({{reward.id, reward.count, rewardFrom(claimed.source)}}, kCannotClaim)) return;
     if (announces(reward.id)) showReceived(rewards);
 
     ++index;
@@ -70,7 +73,6 @@ void SignInVo::ReceiveItem(bool withVideo, const Action& callback) {
     if (weekComplete()) Prefs::get().setInt(keys_.weekComplete, 1);
 
     UserData& user = UserData::GetInstance();
-    user.AddItemNum(reward.id, reward.count, rewardFrom(claimed.source));
     user.SetSignStatus(0);
     EventManager::GetInstance().DispatchEvent(EventSet::REFRESH_SIGN, false);
     user.SetAchivementData(AchievementId::kSignIns, 1);
