@@ -62,7 +62,9 @@ Action WonLevelResult::claimOf(std::int64_t gold, std::string source) {
 
 // The ways on, as after a claim: nothing can be paid here until gold is spent, which the player must leave to do.
 void WonLevelResult::letLeave() {
-    for (const char* button : {"btn", "adBtn"}) view().at(button).visible = false;
+    for (const char* button : {"btn", "adBtn", "getBtn"}) {
+        if (engine::ui::Widget* claim = view().find(button)) claim->visible = false;
+    }
     view().at("nextBtn").visible = mainView->at("backBtn").visible = true;
 }
 
