@@ -246,6 +246,7 @@ const TableRules<GuideCSV>& GuideCSV::rules() {
 
 template <class Row>
 static const TableRules<Row>& signInWeek() {
+    // A week of seven days, each giving the one reward that its cell shows.
     static const TableRules<Row> kRules{
         .rows = {.numberedFrom = kFirstDay, .least = kSignInWeek, .most = kSignInWeek},
         .columns = {key(COLUMN(ID)), text(COLUMN(name), Limits::kLongestText),
@@ -259,6 +260,7 @@ const TableRules<DisposableSignCSV>& DisposableSignCSV::rules() { return signInW
 
 const TableRules<NameCSV>& NameCSV::rules() {
     using Row = NameCSV;
+    // A draw leaves out the last two rows, so there must be one more.
     static const TableRules<Row> kRules{.rows = {.numberedFrom = 1, .least = kNeverDrawn + 1},
                                         .columns = {key(COLUMN(ID)), text(COLUMN(name), Limits::kLongestName)}};
     return kRules;
@@ -268,6 +270,7 @@ const TableRules<GlobalCSV>& GlobalCSV::rules() {
     using Row = GlobalCSV;
     static const TableRules<Row> kRules{
         .rows = {.needed = {kVersusWinGold, kVideoGuideLine}},
+        // Each value is gold given, or a guide's length, which a negative one would take away.
         .columns = {key(COLUMN(ID)), text(COLUMN(type), Limits::kLongestName),
                     whole(COLUMN(value), 0, Limits::kMostGranted), text(COLUMN(remarks), Limits::kLongestText)},
         .together = [](const Table<Row>& settings) {
@@ -280,8 +283,8 @@ const TableRules<GlobalCSV>& GlobalCSV::rules() {
 
 const TableRules<RandomRewardCSV>& RandomRewardCSV::rules() {
     using Row = RandomRewardCSV;
-    // The draw is from 1 to 100: one above the weights' total grants nothing, and past 100 a prize is never drawn.
-    // Any `frame` but 0 is highlighted.
+    // The draw is from 1 to 100: one above the weights' total grants nothing, and past 100 a prize is never drawn;
+    // a weight is a share of those hundred. Any `frame` but 0 is highlighted.
     static const TableRules<Row> kRules{.rows = {.numberedFrom = 1, .least = 1, .most = Limits::kMostCells},
                                         .columns = {key(COLUMN(ID)), text(COLUMN(remarks), Limits::kLongestText),
                                                     rewardList<Row, ItemCSV>(COLUMN(rewards), 1, 1),
