@@ -55,6 +55,7 @@ void checkLayout(const LevelInfo& level, const Element& data) {
     }
 }
 
+/// A win pays only the gold of its lists, so that any other item would be shown at the level's entry and never given.
 void checkRewards(const Element& list) {
     for (const Element& entry : list.children) {
         for (const char* attribute : {"reward", "extra"}) {
