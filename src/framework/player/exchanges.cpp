@@ -6,7 +6,11 @@
 namespace KV::Scripts::module::Game {
 
 bool exchangeOrSay(const std::vector<UserData::Change>& changes, const std::string& whyNot) {
-    if (UserData::GetInstance().Exchange(changes)) return true;
+    return allowsOrSay(changes, whyNot) && UserData::GetInstance().Exchange(changes);
+}
+
+bool allowsOrSay(const std::vector<UserData::Change>& changes, const std::string& whyNot) {
+    if (UserData::GetInstance().Allows(changes)) return true;
     openScreen<TipsUI>(whyNot);
     return false;
 }

@@ -24,8 +24,8 @@ constexpr double kEffectScale = 100;
 
 const CSV::GlobalCSV& winGold() { return CSVLoader::GetCSV<CSV::GlobalCSV>()[CSV::GlobalCSV::kVersusWinGold]; }
 
-bool payWinGold() {
-    return exchangeOrSay({{ItemId::kGold, winGold().value, rewardFrom(rowName(winGold()))}}, kCannotClaim);
+std::vector<UserData::Change> winGoldGiven() {
+    return {{ItemId::kGold, winGold().value, rewardFrom(rowName(winGold()))}};
 }
 
 void count(int achievement) { UserData::GetInstance().SetAchivementData(achievement, 1); }
@@ -67,7 +67,7 @@ void PVPResultUI::settleWin() {
     user.SetComboWin(false);
     count(AchievementId::kVersusWins);
     user.SetPVPWinCount();
-    payWinGold();
+    exchangeOrSay(winGoldGiven(), kCannotClaim);
     reportVersusAndRung("pvp_Win");
     showResultInterstitial("level_win");
     // The streak has already raised its counter; only the stars are still to be given.
@@ -88,11 +88,12 @@ void PVPResultUI::offerDouble() { mainView->at("adBtn").onClick.add({this, &PVPR
 void PVPResultUI::OnShowAd() {
     // The button can be pressed again before the first video has answered.
     offerVideo(kDoubleVideo, [screen = Handle<PVPResultUI>(this), gold = winGold().value, paid = doublePaid_] {
-        if (*paid || !payWinGold()) return;
+        if (*paid || !allowsOrSay(winGoldGiven(), kCannotClaim)) return;
         *paid = true;
         reportAd(kDoubleVideo);
         reportVersusAndRung("pvp_Ad_double");
         playEffect(&SoundConfig::Receive);
+        UserData::GetInstance().Exchange(winGoldGiven());
         if (!screen) return;
         screen->withdrawDouble();
         screen->mainView->at("view/award/gold").setText(fmt::format("{0}+{0}", gold));

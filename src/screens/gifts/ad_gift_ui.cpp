@@ -23,11 +23,12 @@ void grantPrize(const Table<RandomRewardCSV>& prizes) {
     const RandomRewardCSV* prize = prizeFor(prizes, Random::get().between(1, RandomRewardCSV::kPercentInAll));
     if (!prize) return;
     reportAd(kPlacement);
-    // The gift is used up with the prize, and only when the prize is given.
+    // The gift is used up with the prize, and only when the wallet takes the prize.
     UserData& user = UserData::GetInstance();
-    if (!exchangeOrSay(UserData::changesOf(parseRewards(prize->rewards), rewardFrom(rowName(*prize))), kCannotClaim))
-        return;
+    const auto given = UserData::changesOf(parseRewards(prize->rewards), rewardFrom(rowName(*prize)));
+    if (!allowsOrSay(given, kCannotClaim)) return;
     showReceived(prize->rewards);
+    user.Exchange(given);
     user.SetAdGiftCount();
     if (user.adGiftCount <= 0) EventManager::GetInstance().DispatchEvent(EventSet::REFRESH_ADGIFT);
 }

@@ -27,10 +27,10 @@ constexpr Property kProperties[] = {{"prop1", "meter1", &EquipmentCSV::initialPo
 float meterReading(const EquipmentCSV& cue, int EquipmentCSV::*column) {
     constexpr float kSegments = 10;
     const auto [weakest, best] = std::ranges::minmax_element(CSVLoader::GetCSV<EquipmentCSV>(), {}, column);
-    // In 64 bits, since a rating that is only shown may be any whole number.
+    // The differences in 64 bits, since a rating that is only shown may be any whole number.
     const std::int64_t least = (*weakest).*column;
-    const double share = double(cue.*column - least) / double(std::max<std::int64_t>((*best).*column - least, 1));
-    return float((1 + std::round(share * (kSegments - 1))) / kSegments);
+    const float share = float(cue.*column - least) / float(std::max<std::int64_t>((*best).*column - least, 1));
+    return (1 + std::round(share * (kSegments - 1))) / kSegments;
 }
 
 }  // namespace

@@ -63,8 +63,9 @@ void SignInVo::ReceiveItem(bool withVideo, const Action& callback) {
     const Day& claimed = day(index);
     const std::string& rewards = claimed.rewards;
     const Reward reward = parseRewards(rewards).at(0);
-    // The day is marked claimed with its reward, and only when the reward is given.
-    if (!exchangeOrSay({{reward.id, reward.count, rewardFrom(claimed.source)}}, kCannotClaim)) return;
+    // The day is marked claimed with its reward, and only when the wallet takes the reward.
+    const std::vector<UserData::Change> given{{reward.id, reward.count, rewardFrom(claimed.source)}};
+    if (!allowsOrSay(given, kCannotClaim)) return;
     if (announces(reward.id)) showReceived(rewards);
 
     ++index;
@@ -73,6 +74,7 @@ void SignInVo::ReceiveItem(bool withVideo, const Action& callback) {
     if (weekComplete()) Prefs::get().setInt(keys_.weekComplete, 1);
 
     UserData& user = UserData::GetInstance();
+    user.Exchange(given);
     user.SetSignStatus(0);
     EventManager::GetInstance().DispatchEvent(EventSet::REFRESH_SIGN, false);
     user.SetAchivementData(AchievementId::kSignIns, 1);
