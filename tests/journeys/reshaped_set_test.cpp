@@ -85,6 +85,14 @@ Set chaptersOf(const std::vector<int>& sizes) {
 
 Set tablesOnly(const std::map<std::string, std::string>& tables) { return {{"csv.bundle", tablesWith(tables)}}; }
 
+/// The release's tables with an item's id given to a cue that wears, which the shop sells as one.
+Set itemMadeACue(int id) {
+    return tablesOnly({{"item.csv", withRow("item.csv", fmt::format("{},一杆,3,300,,", id))},
+                       {"equipment.csv", shippedFiles("csv.bundle").at("equipment.csv") +
+                                             fmt::format("{},一杆,2,,3,120,50,50,8,25,400,stick6\n", id)},
+                       {"shopEquipment.csv", withRow("shopEquipment.csv", fmt::format("{},一杆,3,300,0,0", id))}});
+}
+
 class ReshapedSet;
 struct Found;
 void PrintTo(const Found& found, std::ostream* out);
@@ -366,12 +374,7 @@ const Found kFound[] = {
      [](ReshapedSet&) { EXPECT_EQ(UserData::GetInstance().AILevel, 6); }},
 
     {"AnItemWhoseIdASetGivesToACueIsNotUsedForNothing",
-     [] {
-         return tablesOnly({{"item.csv", withRow("item.csv", "106,毁灭球,3,400,,立即消除\\n台面上的一颗球")},
-                            {"equipment.csv", shippedFiles("csv.bundle").at("equipment.csv") +
-                                                  "106,毁灭之杆,2,,3,120,50,50,8,25,400,stick6\n"},
-                            {"shopEquipment.csv", withRow("shopEquipment.csv", "106,毁灭之杆,3,400,0,0")}});
-     },
+     [] { return itemMadeACue(ItemId::kDestroyBall); },
      {{"itemData", "106|2"}},
      [](ReshapedSet& game) {
          EXPECT_EQ(game.destroyABall(), 0) << "no ball is taken for an item that is not taken";
@@ -384,12 +387,7 @@ const Found kFound[] = {
      }},
 
     {"ABoosterWhoseIdASetGivesToACueIsNotUsedForNothing",
-     [] {
-         return tablesOnly({{"item.csv", withRow("item.csv", "101,黄金球杆,3,300,,开局多得1杆")},
-                            {"equipment.csv", shippedFiles("csv.bundle").at("equipment.csv") +
-                                                  "101,黄金之杆,2,,3,120,50,50,8,25,400,stick6\n"},
-                            {"shopEquipment.csv", withRow("shopEquipment.csv", "101,黄金之杆,3,300,0,0")}});
-     },
+     [] { return itemMadeACue(ItemId::kGoldenCue); },
      {{"itemData", "101|1"}},
      [](ReshapedSet& game) {
          EXPECT_FALSE(game.enterWithTheGoldenCue());
